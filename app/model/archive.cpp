@@ -1,0 +1,350 @@
+#include "archive.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+#include <new>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const TextContext = "StringTable";
+
+// Texts by error code; index = code.
+const std::array<const char*, 10> ErrorTexts = {
+    "",
+    QT_TRANSLATE_NOOP("StringTable", "Internal error!"),
+    QT_TRANSLATE_NOOP("StringTable", "Internal error!"),
+    QT_TRANSLATE_NOOP("StringTable", "Error in opening file!"),
+    QT_TRANSLATE_NOOP("StringTable", "Internal error!"),
+    QT_TRANSLATE_NOOP("StringTable", "Error in writing file!"),
+    QT_TRANSLATE_NOOP("StringTable", "Error in reading file!"),
+    QT_TRANSLATE_NOOP("StringTable", "Invalid file type!"),
+    QT_TRANSLATE_NOOP("StringTable", "The file structure is compromised!"),
+    QT_TRANSLATE_NOOP("StringTable", "Invalid file version!"),
+};
+
+const char* const ConvertedText =
+    QT_TRANSLATE_NOOP("StringTable", "File has been converted from an older version. Save changes.");
+
+// A rename is only durable once the directory entry itself reached the disk;
+// without this a crash right after a save could bring back the old file, or
+// on some file systems neither.
+bool SyncDirectoryOf(const QString& fileName)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+Archive::Archive(const QString& fileName, Direction direction)
+    : Writing(direction != Read), Mode(direction), FileName(fileName)
+{
+    OpenDevice(fileName);
+}
+
+Archive::Archive(QByteArray* buffer, Direction direction)
+    : Writing(direction != Read), Mode(direction)
+{
+    if (buffer == nullptr) {
+        ErrorValue = FileObjectFailed;
+        return;
+    }
+    auto device = std::make_unique<QBuffer>(buffer);
+    QIODevice::OpenMode openMode = QIODevice::ReadOnly;
+    if (direction == Write)
+        openMode = QIODevice::WriteOnly | QIODevice::Truncate;
+    else if (direction == Append)
+        openMode = QIODevice::WriteOnly | QIODevice::Append;
+    if (!device->open(openMode)) {
+        ErrorValue = OpenFailed;
+        return;
+    }
+    File = std::move(device);
+}
+
+Archive::~Archive() = default;
+
+void Archive::OpenDevice(const QString& fileName)
+{
+    std::unique_ptr<QFileDevice> device;
+    QIODevice::OpenMode openMode = QIODevice::ReadOnly;
+    try {
+        switch (Mode) {
+        case Read:
+            device = std::make_unique<QFile>(fileName);
+            break;
+        case Write:
+            // The temporary file lives in the target's folder so that the
+            // final rename stays within one file system.
+            device = std::make_unique<QSaveFile>(fileName);
+            openMode = QIODevice::WriteOnly;
+            break;
+        case Append:
+            device = std::make_unique<QFile>(fileName);
+            openMode = QIODevice::WriteOnly | QIODevice::Append;
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        ErrorValue = FileObjectFailed;
+        return;
+    }
+    if (!device->open(openMode)) {
+        ErrorValue = OpenFailed;
+        return;
+    }
+    File = std::move(device);
+}
+
+void Archive::SetError(int code)
+{
+    if (ErrorValue == NoError)
+        ErrorValue = code;
+}
+
+QString Archive::ErrorMessageFor(int code)
+{
+    if (code <= NoError || code >= static_cast<int>(ErrorTexts.size()))
+        return QString();
+    return QCoreApplication::translate(TextContext, ErrorTexts[static_cast<size_t>(code)]);
+}
+
+QString Archive::ErrorMessage() const
+{
+    return ErrorMessageFor(ErrorValue);
+}
+
+QString Archive::ConvertedMessage() const
+{
+    return Converted ? QCoreApplication::translate(TextContext, ConvertedText) : QString();
+}
+
+bool Archive::CanRead()
+{
+    if (ErrorValue != NoError)
+        return false;
+    if (Writing || !File) {
+        SetError(WrongDirection);
+        return false;
+    }
+    return true;
+}
+
+bool Archive::CanWrite()
+{
+    if (ErrorValue != NoError)
+        return false;
+    if (!Writing || !File) {
+        SetError(WrongDirection);
+        return false;
+    }
+    return true;
+}
+
+bool Archive::WriteBytes(const char* data, qint64 size)
+{
+    if (!CanWrite())
+        return false;
+    if (File->write(data, size) != size) {
+        SetError(ShortWrite);
+        return false;
+    }
+    return true;
+}
+
+bool Archive::ReadBytes(char* data, qint64 size)
+{
+    if (!CanRead())
+        return false;
+    if (File->read(data, size) != size) {
+        SetError(ShortRead);
+        return false;
+    }
+    return true;
+}
+
+bool Archive::WriteBool(bool value)
+{
+    return WriteUInt8(value ? 1 : 0);
+}
+
+bool Archive::ReadBool(bool& value)
+{
+    quint8 byte = 0;
+    if (!ReadUInt8(byte))
+        return false;
+    value = byte != 0;
+    return true;
+}
+
+bool Archive::WriteUInt8(quint8 value)
+{
+    return WriteBytes(reinterpret_cast<const char*>(&value), 1);
+}
+
+bool Archive::ReadUInt8(quint8& value)
+{
+    return ReadBytes(reinterpret_cast<char*>(&value), 1);
+}
+
+bool Archive::WriteUInt16(quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    return WriteBytes(bytes, sizeof bytes);
+}
+
+bool Archive::ReadUInt16(quint16& value)
+{
+    char bytes[2];
+    if (!ReadBytes(bytes, sizeof bytes))
+        return false;
+    value = qFromLittleEndian<quint16>(bytes);
+    return true;
+}
+
+bool Archive::WriteUInt32(quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    return WriteBytes(bytes, sizeof bytes);
+}
+
+bool Archive::ReadUInt32(quint32& value)
+{
+    char bytes[4];
+    if (!ReadBytes(bytes, sizeof bytes))
+        return false;
+    value = qFromLittleEndian<quint32>(bytes);
+    return true;
+}
+
+bool Archive::WriteInt32(qint32 value)
+{
+    return WriteUInt32(static_cast<quint32>(value));
+}
+
+bool Archive::ReadInt32(qint32& value)
+{
+    quint32 raw = 0;
+    if (!ReadUInt32(raw))
+        return false;
+    value = static_cast<qint32>(raw);
+    return true;
+}
+
+bool Archive::WriteFloat(float value)
+{
+    static_assert(sizeof(float) == sizeof(quint32), "floats are stored as 32-bit patterns");
+    quint32 pattern = 0;
+    std::memcpy(&pattern, &value, sizeof pattern);
+    return WriteUInt32(pattern);
+}
+
+bool Archive::ReadFloat(float& value)
+{
+    quint32 pattern = 0;
+    if (!ReadUInt32(pattern))
+        return false;
+    std::memcpy(&value, &pattern, sizeof value);
+    return true;
+}
+
+bool Archive::WriteString(const QString& value)
+{
+    const auto count = static_cast<quint32>(value.size());
+    if (!WriteUInt32(count))
+        return false;
+    if (count == 0)
+        return true;
+    QByteArray bytes(static_cast<qsizetype>(count) * 2, Qt::Uninitialized);
+    qToLittleEndian<quint16>(value.utf16(), count, bytes.data());
+    return WriteBytes(bytes.constData(), bytes.size());
+}
+
+bool Archive::ReadString(QString& value)
+{
+    quint32 count = 0;
+    if (!ReadUInt32(count))
+        return false;
+    // A damaged count must fail here, before anything is allocated for it:
+    // nothing larger than what is left in the file can be genuine.
+    const qint64 size = static_cast<qint64>(count) * 2;
+    if (count >= StringCountLimit || size > File->bytesAvailable()) {
+        SetError(ShortRead);
+        return false;
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (!ReadBytes(bytes.data(), size))
+        return false;
+    QString text(static_cast<qsizetype>(count), Qt::Uninitialized);
+    qFromLittleEndian<quint16>(bytes.constData(), count, text.data());
+    value = text;
+    return true;
+}
+
+bool Archive::WriteLine(const QString& text)
+{
+    // 8-bit files: each character becomes its Latin-1 code, the same
+    // conversion ReadLine undoes.
+    QByteArray bytes = text.toLatin1();
+    bytes.append("\r\n", 2);
+    return WriteBytes(bytes.constData(), bytes.size());
+}
+
+bool Archive::ReadLine(QString& line)
+{
+    if (!CanRead())
+        return false;
+    char buffer[LineBufferSize];
+    const qint64 length = File->atEnd() ? -1 : File->readLine(buffer, LineBufferSize);
+    if (length <= 0) {
+        SetError(ShortRead);
+        return false;
+    }
+    line = QString::fromLatin1(buffer, static_cast<qsizetype>(length));
+    return true;
+}
+
+bool Archive::AtEnd() const
+{
+    return !File || Writing || File->atEnd();
+}
+
+bool Archive::Commit()
+{
+    if (ErrorValue != NoError)
+        return false;
+    if (!Writing || !File) {
+        SetError(WrongDirection);
+        return false;
+    }
+    bool written = true;
+    if (auto* saveFile = qobject_cast<QSaveFile*>(File.get())) {
+        // QSaveFile flushes and syncs the temporary file before renaming it
+        // over the target; the folder sync makes the rename itself durable.
+        written = saveFile->commit() && SyncDirectoryOf(FileName);
+    } else if (auto* file = qobject_cast<QFile*>(File.get())) {
+        written = file->flush();
+        file->close();
+        written = written && file->error() == QFileDevice::NoError;
+    }
+    File.reset();
+    if (!written)
+        SetError(ShortWrite);
+    return written;
+}

@@ -1,0 +1,111 @@
+#ifndef ARCHIVE_H
+#define ARCHIVE_H
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QIODevice;
+
+// Typed little-endian reader/writer of the project file, also used in its
+// CR LF line mode by the machine language file and the firmware reader.
+//
+// The error code is sticky: the first failure is kept and every later call
+// fails at once without touching the file, so a loader or writer can run a
+// whole record and test the outcome once at the end.
+//
+// A writing archive on a file name never writes over the target directly: it
+// writes a temporary file beside it, and only Commit() moves it into place
+// (after flushing it and the folder to disk). An archive destroyed without a
+// successful Commit() leaves the previous file exactly as it was.
+class Archive
+{
+public:
+    enum Direction { Read, Write, Append };
+
+    enum ErrorCode {
+        NoError = 0,
+        AllocationFailed = 1,
+        FileObjectFailed = 2,
+        OpenFailed = 3,
+        WrongDirection = 4,
+        ShortWrite = 5,
+        ShortRead = 6,
+        StartBannerMissing = 7,
+        EndBannerMissing = 8,
+        UnknownVersion = 9,
+    };
+
+    // Strings whose byte size would not fit in 31 bits are refused as damage;
+    // this program never writes one.
+    static constexpr quint32 StringCountLimit = 1u << 30;
+    // fgets-style line buffer of the text files: 999 characters and the end.
+    static constexpr int LineBufferSize = 1000;
+
+    Archive(const QString& fileName, Direction direction);
+    // In-memory archive over the caller's buffer (reading parses it, writing
+    // appends to it); used for transfers, tests and fuzzing.
+    Archive(QByteArray* buffer, Direction direction);
+    ~Archive();
+
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    bool IsWriting() const { return Writing; }
+    int Error() const { return ErrorValue; }
+    bool Ok() const { return ErrorValue == NoError; }
+    // Keeps the first error: a later cause never hides the original one.
+    void SetError(int code);
+    QString ErrorMessage() const;
+    static QString ErrorMessageFor(int code);
+
+    bool IsConverted() const { return Converted != 0; }
+    void SetConverted() { Converted = 1; }
+    QString ConvertedMessage() const;
+
+    bool WriteBool(bool value);
+    bool ReadBool(bool& value);
+    bool WriteUInt8(quint8 value);
+    bool ReadUInt8(quint8& value);
+    bool WriteUInt16(quint16 value);
+    bool ReadUInt16(quint16& value);
+    bool WriteUInt32(quint32 value);
+    bool ReadUInt32(quint32& value);
+    bool WriteInt32(qint32 value);
+    bool ReadInt32(qint32& value);
+    bool WriteFloat(float value);
+    bool ReadFloat(float& value);
+
+    // Binary string: uint32 count of UTF-16 code units, then the units.
+    bool WriteString(const QString& value);
+    bool ReadString(QString& value);
+
+    // Line mode: the text as 8-bit characters followed by CR LF.
+    bool WriteLine(const QString& text);
+    // One line of at most 999 characters, its line end kept (a longer line
+    // continues at the next call). Reading past the end is a read error.
+    bool ReadLine(QString& line);
+    bool AtEnd() const;
+
+    // Ends a writing archive: flushes, and for a file moves the new content
+    // into place. Returns Ok(); a failure is error 5 and the old file stays.
+    bool Commit();
+
+private:
+    bool CanRead();
+    bool CanWrite();
+    bool WriteBytes(const char* data, qint64 size);
+    bool ReadBytes(char* data, qint64 size);
+    void OpenDevice(const QString& fileName);
+
+    bool Writing = false;
+    int ErrorValue = NoError;
+    int Converted = 0;
+    Direction Mode = Read;
+    QString FileName;
+    std::unique_ptr<QIODevice> File;
+};
+
+#endif // ARCHIVE_H
