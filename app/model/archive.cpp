@@ -1,7 +1,8 @@
 #include "archive.h"
 
+#include "modeltr.h"
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char* const TextContext = "StringTable";
 
 // Texts by error code; index = code.
 const std::array<const char*, 10> ErrorTexts = {
@@ -120,7 +119,7 @@ QString Archive::ErrorMessageFor(int code)
 {
     if (code <= NoError || code >= static_cast<int>(ErrorTexts.size()))
         return QString();
-    return QCoreApplication::translate(TextContext, ErrorTexts[static_cast<size_t>(code)]);
+    return ModelTr(ErrorTexts[static_cast<size_t>(code)]);
 }
 
 QString Archive::ErrorMessage() const
@@ -130,7 +129,7 @@ QString Archive::ErrorMessage() const
 
 QString Archive::ConvertedMessage() const
 {
-    return Converted ? QCoreApplication::translate(TextContext, ConvertedText) : QString();
+    return Converted ? ModelTr(ConvertedText) : QString();
 }
 
 bool Archive::CanRead()
