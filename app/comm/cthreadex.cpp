@@ -1,0 +1,6 @@
+#include "cthreadex.h"
+
+CThreadEx::CThreadEx(QObject* parent)
+    : QThread(parent)
+{
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class Machine;
+
+// What the communication thread needs of the machine link: opening and
+// closing the port of a machine and the texts of its status label. The
+// program uses the communication gateway; tests can put a scripted link in
+// its place, so that the thread can be exercised without a serial port.
+class PortGateway
+{
+public:
+    virtual ~PortGateway() = default;
+
+    // open = true opens the port of `machine`, false closes it; true on success.
+    virtual bool OpenPort(const Machine* machine, bool open) = 0;
+    // Demonstration mode as the last OpenPort found it.
+    virtual bool DemoMode() const = 0;
+    // The text of the last failure, with the item that was being exchanged.
+    virtual QString ErrorText() const = 0;
+};
