@@ -94,7 +94,7 @@ TEST(MachineText, FormatsFileLines)
 TEST(MachineText, ToCharsCutsToTheLimitAndLogsTheCut)
 {
     int records = 0;
-    SetModelLogSink([&records](const char*, int) { ++records; });
+    ModelLog::SetSink([&records](const char*, int) { ++records; });
     char buffer[8];
     std::memset(buffer, '#', sizeof buffer);
 
@@ -105,7 +105,7 @@ TEST(MachineText, ToCharsCutsToTheLimitAndLogsTheCut)
     MachineText(1, "ABCDEFGHIJ").ToChars(buffer, 7);
     EXPECT_STREQ(buffer, "ABCDEFG");
     EXPECT_EQ(records, 1);
-    SetModelLogSink(nullptr);
+    ModelLog::SetSink(nullptr);
 }
 
 TEST(MachineTextContainer, ComparesNumbersOnTheirLow16Bits)
