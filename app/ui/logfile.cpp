@@ -1,0 +1,45 @@
+#include "logfile.h"
+
+#include "appversion.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace LogFile {
+
+namespace {
+const char LineEnd[] = "\r\n";
+}
+
+QByteArray HeaderLine()
+{
+    return QByteArray(ProgramName) + ' ' + ProgramVersion + " Log File" + LineEnd;
+}
+
+QByteArray RecordLine(const QDateTime& when, const QString& sourceFile, int line)
+{
+    const QString text = when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss "))
+        + QLatin1Char('"') + sourceFile + QLatin1Char('"') + QLatin1Char(' ') + QString::number(line);
+    return text.toLatin1() + LineEnd;
+}
+
+void Append(const QString& path, const QDateTime& when, const QString& sourceFile, int line)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    if (!existed) {
+        const QByteArray header = HeaderLine();
+        if (file.write(header) != header.size())
+            return;
+    }
+    file.write(RecordLine(when, sourceFile, line));
+}
+
+QString SourceName(const char* compilerPath)
+{
+    return QStringLiteral("./") + QFileInfo(QString::fromLocal8Bit(compilerPath)).fileName();
+}
+
+} // namespace LogFile

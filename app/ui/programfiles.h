@@ -1,0 +1,22 @@
+#ifndef PROGRAMFILES_H
+#define PROGRAMFILES_H
+
+#include <QString>
+#include <QStringList>
+
+// Files that come with the program (translations, the background picture)
+// lie beside the executable in a build tree, and in share/varenmix once
+// installed. Names are matched without regard to letter case, so that a
+// language stored as "ITALIANO" finds "Italiano.qm".
+namespace ProgramFiles {
+
+// The folders searched, in order, for a program in programDirectory.
+QStringList SearchFolders(const QString& programDirectory);
+
+// Full path of the first file named fileName (any letter case) in the
+// search folders, or an empty string.
+QString Find(const QString& programDirectory, const QString& fileName);
+
+} // namespace ProgramFiles
+
+#endif

@@ -1,0 +1,265 @@
+#include "varenmix.h"
+
+#include "appversion.h"
+#include "dialogex.h"
+#include "programfiles.h"
+#include "settingsstore.h"
+#include "stringtable.h"
+#include "varenmixapp.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QToolBar>
+
+// How an action of the table comes to life.
+enum class Availability {
+    Ready,     // its slot works in this build
+    Window,    // it opens a machine window: enabled when the window is built
+    NotBuilt,  // its function is not part of this build: shown, but disabled
+};
+
+struct VarenMix::ActionSpec
+{
+    ActionId id;
+    const char* text;
+    const char* shortcut;
+    const char* statusTip;
+    const char* icon;
+    void (VarenMix::*slot)();
+    Availability availability;
+    MachineWindow window;
+};
+
+#define ST(text) QT_TRANSLATE_NOOP("StringTable", text)
+
+const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
+    {ActionId::New, ST("&New"), ST("Ctrl+N"), ST("Creates a new project"), "filenew.png",
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::Open, ST("&Open"), ST("Ctrl+O"), ST("Opens an existing project"), "fileopen.png",
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::Save, ST("&Save"), ST("Ctrl+S"), ST("Saves the project"), "filesave.png",
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::SaveAs, ST("Sa&ve as"), nullptr, ST("Saves the project with a new name"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::ExportProject, ST("Export project"), nullptr, ST("Export project"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::ExportData, ST("Export data"), nullptr, ST("Saves data of some windows as a text file"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::PrintProject, ST("Prin&t project"), ST("Ctrl+P"), ST("Prints the project"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::PrintData, ST("Print data"), nullptr, ST("Prints data of some windows"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::Machines, ST("Machines"), nullptr, ST("Displays the list of machines"), "project.png",
+     &VarenMix::ShowMachine, Availability::Window, MachineWindow::MachineList},
+    {ActionId::CommSequence, ST("Send and receive project"), nullptr,
+     ST("Displays send and receive project window"), "send.png",
+     &VarenMix::ShowCommSequence, Availability::Window, MachineWindow::CommSequence},
+    {ActionId::StartStop, ST("Start/Stop cycle"), nullptr, ST("Displays the cycle Start/Stop window"),
+     "StartStop.png", &VarenMix::ShowStartStop, Availability::Window, MachineWindow::StartStop},
+    {ActionId::Alarms, ST("Alarms"), nullptr, ST("Displays machine alarms window"), "alarms.png",
+     &VarenMix::ShowAlarms, Availability::Window, MachineWindow::Alarms},
+    {ActionId::Status, ST("Machine status"), nullptr, ST("Displays the machine status window"), "Status.png",
+     &VarenMix::ShowStatus, Availability::Window, MachineWindow::Status},
+    {ActionId::MachineDataFirst, ST("Machine configuration data"), nullptr,
+     ST("Displays machine configuration window"), "config.png",
+     &VarenMix::ShowMachineDataFirst, Availability::Window, MachineWindow::MachineDataFirst},
+    {ActionId::MachineDataSecond, ST("Machine configuration data (protected)"), nullptr,
+     ST("Displays protected machine configuration data window"), "config_pro.png",
+     &VarenMix::ShowMachineDataSecond, Availability::Window, MachineWindow::MachineDataSecond},
+    {ActionId::MachineText, ST("Machine display messages"), nullptr,
+     ST("Shows the machine display messages window"), "MachineText.png",
+     &VarenMix::ShowMachineText, Availability::Window, MachineWindow::MachineText},
+    {ActionId::MachineFirmware, ST("Machine firmware"), nullptr,
+     ST("Displays the send machine firmware window"), "MachineFirmware.png",
+     &VarenMix::ShowMachineFirmware, Availability::Window, MachineWindow::MachineFirmware},
+    // Exit is the window's own close(), connected by hand below.
+    {ActionId::Exit, ST("&Exit"), ST("Ctrl+E"), ST("Quits the application; prompts to save project"), nullptr,
+     nullptr, Availability::Ready, {}},
+    {ActionId::Options, ST("Options"), nullptr, ST("Displays the program options window"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::KeyFunctions, ST("Machine keys functions"), nullptr,
+     ST("Displays the window to edit default functions of machine keys"), nullptr,
+     nullptr, Availability::NotBuilt, {}},
+    {ActionId::About, ST("About"), ST("Ctrl+I"), ST("Displays program information"), nullptr,
+     &VarenMix::About, Availability::Ready, {}},
+};
+
+#undef ST
+
+namespace {
+
+QString Translated(const char* text)
+{
+    return StringTable::tr(text);
+}
+
+} // namespace
+
+VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
+    : QMainWindow(parent)
+    , app(app)
+{
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateBackground();
+    app.RegisterMainWindow(this);
+    setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
+}
+
+VarenMix::~VarenMix()
+{
+    // The machine windows are children of this window: they must be gone,
+    // through their owner, before Qt would delete them with it.
+    app.CloseAllWindows();
+    app.RegisterMainWindow(nullptr);
+}
+
+void VarenMix::CreateActions()
+{
+    for (const ActionSpec& spec : ActionTable) {
+        auto* action = new QAction(Translated(spec.text), this);
+        if (spec.shortcut)
+            action->setShortcut(QKeySequence(Translated(spec.shortcut)));
+        action->setStatusTip(Translated(spec.statusTip));
+        if (spec.icon)
+            action->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(spec.icon)));
+        if (spec.slot)
+            connect(action, &QAction::triggered, this, spec.slot);
+        switch (spec.availability) {
+        case Availability::Ready:
+            break;
+        case Availability::Window:
+            action->setEnabled(app.IsWindowAvailable(spec.window));
+            break;
+        case Availability::NotBuilt:
+            action->setEnabled(false);
+            break;
+        }
+        actions[static_cast<std::size_t>(spec.id)] = action;
+    }
+    connect(Action(ActionId::Exit), &QAction::triggered, this, &QWidget::close);
+}
+
+template <typename Bar>
+void VarenMix::Fill(Bar* bar, Layout entries)
+{
+    for (const std::optional<ActionId>& entry : entries) {
+        if (entry)
+            bar->addAction(Action(*entry));
+        else
+            bar->addSeparator();
+    }
+}
+
+void VarenMix::CreateMenus()
+{
+    const auto separator = std::nullopt;
+    Fill(menuBar()->addMenu(StringTable::tr("&File")),
+         {ActionId::New, ActionId::Open, ActionId::Save, ActionId::SaveAs, separator, ActionId::ExportProject,
+          ActionId::ExportData, separator, ActionId::PrintProject, ActionId::PrintData, separator,
+          ActionId::Exit});
+    Fill(menuBar()->addMenu(StringTable::tr("View")),
+         {ActionId::Machines, ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator,
+          ActionId::Alarms, ActionId::StartStop, ActionId::Status, separator, ActionId::CommSequence,
+          ActionId::MachineText, ActionId::MachineFirmware});
+    QMenu* tools = menuBar()->addMenu(StringTable::tr("Tools"));
+    tools->addAction(Action(ActionId::Options));
+    // The key-function editor changes what every machine's keys do; only an
+    // installation that asks for it offers it.
+    if (SettingsStore::isMachineKeyFunctionModify())
+        tools->addAction(Action(ActionId::KeyFunctions));
+    Fill(menuBar()->addMenu(StringTable::tr("&?")), {ActionId::About});
+}
+
+void VarenMix::CreateToolBar()
+{
+    const auto separator = std::nullopt;
+    toolBar = addToolBar(QString());
+    toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    Fill(toolBar, {ActionId::New, ActionId::Open, ActionId::Save, separator, ActionId::Machines,
+                   ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator, ActionId::Alarms,
+                   ActionId::StartStop, ActionId::Status, separator, ActionId::CommSequence,
+                   ActionId::MachineText, ActionId::MachineFirmware});
+}
+
+void VarenMix::CreateStatusBar()
+{
+    statusBar()->showMessage(StringTable::tr("Ready"));
+    commLabel = new QLabel(this);
+    commLabel->setObjectName(QStringLiteral("CommLabel"));
+    userLabel = new QLabel(this);
+    userLabel->setObjectName(QStringLiteral("UserLabel"));
+    machineLabel = new QLabel(this);
+    machineLabel->setObjectName(QStringLiteral("MachineLabel"));
+    for (QLabel* label : {commLabel, userLabel, machineLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(120);
+        statusBar()->addPermanentWidget(label);
+    }
+    SetCommText(QStringLiteral("COM OFF"));
+    SetMachineText(StringTable::tr("[ No machine ]"));
+}
+
+void VarenMix::CreateBackground()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QGridLayout(central);
+    auto* image = new QLabel(central);
+    image->setObjectName(QStringLiteral("ImageLabel"));
+    image->setAlignment(Qt::AlignCenter);
+    layout->addWidget(image, 0, 0);
+    setCentralWidget(central);
+
+    const QString picture = ProgramFiles::Find(app.ProgramDirectory(), QStringLiteral("background.png"));
+    if (!picture.isEmpty())
+        image->setPixmap(QPixmap(picture));
+}
+
+void VarenMix::SetCommText(const QString& portText)
+{
+    commLabel->setText(QStringLiteral("[ ") + portText + QStringLiteral(" ]"));
+}
+
+void VarenMix::SetUserText(const QString& text)
+{
+    userLabel->setText(text);
+}
+
+void VarenMix::SetMachineText(const QString& text)
+{
+    machineLabel->setText(text);
+}
+
+void VarenMix::SetProjectTitle(const QString& projectTitle)
+{
+    setWindowTitle(projectTitle + QStringLiteral(" - ") + QLatin1String(ProgramName));
+}
+
+void VarenMix::ShowMachine() { app.ShowWindow(MachineWindow::MachineList, true); }
+void VarenMix::ShowCommSequence() { app.ShowWindow(MachineWindow::CommSequence, true); }
+void VarenMix::ShowStartStop() { app.ShowWindow(MachineWindow::StartStop, true); }
+void VarenMix::ShowAlarms() { app.ShowWindow(MachineWindow::Alarms, true); }
+void VarenMix::ShowStatus() { app.ShowWindow(MachineWindow::Status, true); }
+void VarenMix::ShowMachineDataFirst() { app.ShowWindow(MachineWindow::MachineDataFirst, true); }
+void VarenMix::ShowMachineDataSecond() { app.ShowWindow(MachineWindow::MachineDataSecond, true); }
+void VarenMix::ShowMachineText() { app.ShowWindow(MachineWindow::MachineText, true); }
+void VarenMix::ShowMachineFirmware() { app.ShowWindow(MachineWindow::MachineFirmware, true); }
+
+void VarenMix::About()
+{
+    QMessageBox::about(this, StringTable::tr("About"),
+                       QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
+}
+
+void VarenMix::keyPressEvent(QKeyEvent* event)
+{
+    QMainWindow::keyPressEvent(event);
+}

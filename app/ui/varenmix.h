@@ -1,0 +1,100 @@
+#ifndef VARENMIX_H
+#define VARENMIX_H
+
+#include "machinewindows.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class CVarenMixApp;
+
+// The program's main window: menus, tool bar and status bar. It holds no
+// project state; every command goes to the application object, the project
+// or the users.
+class VarenMix : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class ActionId {
+        New,
+        Open,
+        Save,
+        SaveAs,
+        ExportProject,
+        ExportData,
+        PrintProject,
+        PrintData,
+        Machines,
+        CommSequence,
+        StartStop,
+        Alarms,
+        Status,
+        MachineDataFirst,
+        MachineDataSecond,
+        MachineText,
+        MachineFirmware,
+        Exit,
+        Options,
+        KeyFunctions,
+        About,
+    };
+    static constexpr int ActionCount = static_cast<int>(ActionId::About) + 1;
+
+    explicit VarenMix(CVarenMixApp& app, QWidget* parent = nullptr);
+    ~VarenMix() override;
+
+    QAction* Action(ActionId id) const { return actions[static_cast<std::size_t>(id)]; }
+
+    // Status bar texts, as the communication thread, the users and the
+    // machines report them.
+    void SetCommText(const QString& portText);
+    void SetUserText(const QString& text);
+    void SetMachineText(const QString& text);
+    // "<project title> - VarenMIX".
+    void SetProjectTitle(const QString& projectTitle);
+
+public slots:
+    void ShowMachine();
+    void ShowCommSequence();
+    void ShowStartStop();
+    void ShowAlarms();
+    void ShowStatus();
+    void ShowMachineDataFirst();
+    void ShowMachineDataSecond();
+    void ShowMachineText();
+    void ShowMachineFirmware();
+    void About();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct ActionSpec;
+    static const ActionSpec ActionTable[ActionCount];
+
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateBackground();
+    using Layout = std::initializer_list<std::optional<ActionId>>;
+    template <typename Bar>
+    void Fill(Bar* bar, Layout entries);
+
+    CVarenMixApp& app;
+    std::array<QAction*, ActionCount> actions{};
+    QToolBar* toolBar = nullptr;
+    QLabel* commLabel = nullptr;
+    QLabel* userLabel = nullptr;
+    QLabel* machineLabel = nullptr;
+};
+
+#endif

@@ -1,0 +1,195 @@
+#include "varenmixapp.h"
+
+#include "dialogex.h"
+#include "logfile.h"
+#include "messagehelpers.h"
+#include "programfiles.h"
+#include "settingsstore.h"
+#include "stringtable.h"
+#include "varenmix.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTranslator>
+
+namespace {
+CVarenMixApp* instance = nullptr;
+}
+
+CVarenMixApp::CVarenMixApp()
+{
+    Q_ASSERT(!instance);
+    instance = this;
+    for (MachineWindow which : AllMachineWindows)
+        SlotOf(which).factory = DefaultFactoryOf(which);
+}
+
+CVarenMixApp::~CVarenMixApp()
+{
+    CloseAllWindows();
+    if (application && translator)
+        application->removeTranslator(translator.get());
+    instance = nullptr;
+}
+
+CVarenMixApp* CVarenMixApp::Instance()
+{
+    return instance;
+}
+
+void CVarenMixApp::LogFrom(const char* compilerPath, int line)
+{
+    if (instance)
+        instance->Log(LogFile::SourceName(compilerPath), line);
+}
+
+void CVarenMixApp::SetPaths(const QString& programPath, const QString& stateDirectory)
+{
+    programDirectory = QFileInfo(programPath).absolutePath();
+    logFilePath = stateDirectory.isEmpty() ? QString() : QDir(stateDirectory).filePath(QStringLiteral("varenmix.log"));
+}
+
+void CVarenMixApp::SetDataFolder(const QString& folder)
+{
+    // The export dialogs start in the data folder; one that cannot be made
+    // leaves them to start wherever the platform chooses.
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        dataDirectory.clear();
+        return;
+    }
+    dataDirectory = QDir(folder).filePath(QStringLiteral("*.txt"));
+}
+
+void CVarenMixApp::LoadTranslation()
+{
+    if (!application) {
+        VARENMIX_LOG();
+        return;
+    }
+    if (translator) {
+        application->removeTranslator(translator.get());
+        translator.reset();
+    }
+    const QString language = SettingsStore::getLanguage();
+    if (language.isEmpty())
+        return;
+    const QString file = ProgramFiles::Find(programDirectory, language + QStringLiteral(".qm"));
+    if (file.isEmpty())
+        return;
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(file))
+        return;
+    application->installTranslator(loaded.get());
+    translator = std::move(loaded);
+}
+
+void CVarenMixApp::Log(const QString& sourceFile, int line) const
+{
+    if (logFilePath.isEmpty())
+        return;
+    LogFile::Append(logFilePath, QDateTime::currentDateTime(), sourceFile, line);
+}
+
+void CVarenMixApp::SetCommStatusText(const QString& text)
+{
+    if (mainWindow)
+        mainWindow->SetCommText(text);
+}
+
+void CVarenMixApp::SetUserText(const QString& text)
+{
+    if (mainWindow)
+        mainWindow->SetUserText(text);
+}
+
+void CVarenMixApp::SetCurrentMachineName(const QString& name)
+{
+    if (mainWindow)
+        mainWindow->SetMachineText(name);
+    if (name == StringTable::tr("[ No machine ]")) {
+        for (MachineWindow which : AllMachineWindows) {
+            if (which != MachineWindow::MachineList)
+                CloseWindow(which);
+        }
+    }
+    if (signalsEnabled)
+        emit SignalNewCurrentMachine();
+}
+
+CVarenMixApp::WindowSlot& CVarenMixApp::SlotOf(MachineWindow which)
+{
+    return windows[static_cast<std::size_t>(which)];
+}
+
+const CVarenMixApp::WindowSlot& CVarenMixApp::SlotOf(MachineWindow which) const
+{
+    return windows[static_cast<std::size_t>(which)];
+}
+
+CDialogEx* CVarenMixApp::Window(MachineWindow which) const
+{
+    return SlotOf(which).window.get();
+}
+
+bool CVarenMixApp::IsWindowAvailable(MachineWindow which) const
+{
+    return static_cast<bool>(SlotOf(which).factory);
+}
+
+void CVarenMixApp::SetWindowFactory(MachineWindow which, MachineWindowFactory factory)
+{
+    CloseWindow(which);
+    SlotOf(which).factory = std::move(factory);
+}
+
+void CVarenMixApp::ShowWindow(MachineWindow which, bool show)
+{
+    if (show)
+        OpenWindow(which);
+    else
+        CloseWindow(which);
+}
+
+bool CVarenMixApp::OpenWindow(MachineWindow which)
+{
+    const MachineWindowTraits traits = TraitsOf(which);
+    WindowSlot& slot = SlotOf(which);
+    if (!slot.factory)
+        return false;
+    if (!slot.window) {
+        slot.window = slot.factory(nullptr, mainWindow);
+        if (!slot.window) {
+            VARENMIX_LOG();
+            return false;
+        }
+    }
+    CDialogEx* window = slot.window.get();
+    PrepareWindow(window, traits.fixedSize);
+    window->Refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+void CVarenMixApp::CloseWindow(MachineWindow which)
+{
+    WindowSlot& slot = SlotOf(which);
+    if (!slot.window)
+        return;
+    if (which == MachineWindow::MachineFirmware && slot.window->IsTransferRunning()) {
+        ShowInformation(slot.window.get(), slot.window->windowTitle(),
+                        StringTable::tr("Sending firmware... Wait for transmission to be terminated "
+                                        "before closing this message box!"));
+    }
+    slot.window->close();
+    slot.window.reset();
+}
+
+void CVarenMixApp::CloseAllWindows()
+{
+    for (MachineWindow which : AllMachineWindows)
+        CloseWindow(which);
+}

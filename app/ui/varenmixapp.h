@@ -1,0 +1,102 @@
+#ifndef VARENMIXAPP_H
+#define VARENMIXAPP_H
+
+#include "machinewindows.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class CDialogEx;
+class QApplication;
+class QTranslator;
+class VarenMix;
+
+// The program's one application object: its paths, translation, log, the
+// registry of the machine windows and the links between the main window and
+// the rest of the program. Every window reaches it through Instance().
+class CVarenMixApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    CVarenMixApp();
+    ~CVarenMixApp() override;
+
+    CVarenMixApp(const CVarenMixApp&) = delete;
+    CVarenMixApp& operator=(const CVarenMixApp&) = delete;
+
+    // The living application object, or null outside its lifetime.
+    static CVarenMixApp* Instance();
+    // Writes a log record for a call site when an application object exists.
+    static void LogFrom(const char* compilerPath, int line);
+
+    void SetApplication(QApplication* application) { this->application = application; }
+    QApplication* Application() const { return application; }
+    // SignalNewCurrentMachine() is emitted only while signals are enabled:
+    // from the start of the program until the main window accepts its close.
+    void EnableSignals(bool on) { signalsEnabled = on; }
+    bool SignalsEnabled() const { return signalsEnabled; }
+
+    // programPath is the executable; the log goes to stateDirectory.
+    void SetPaths(const QString& programPath, const QString& stateDirectory);
+    QString ProgramDirectory() const { return programDirectory; }
+    QString LogFilePath() const { return logFilePath; }
+    // The local data folder followed by "*.txt" (the start of the text
+    // export dialogs); empty when the folder cannot be created.
+    QString DataDirectory() const { return dataDirectory; }
+    void SetDataFolder(const QString& folder);
+
+    // (Re)installs the translation of the language setting; without a
+    // setting or a file for it the built-in English texts stay.
+    void LoadTranslation();
+
+    void Log(const QString& sourceFile, int line) const;
+
+    void SetCommStatusText(const QString& text);
+    void SetUserText(const QString& text);
+    void SetCurrentMachineName(const QString& name);
+
+    // Shows (creating it on first use, refreshing it and bringing it to the
+    // front) or closes and destroys one machine window.
+    void ShowWindow(MachineWindow which, bool show);
+    void CloseAllWindows();
+    CDialogEx* Window(MachineWindow which) const;
+    bool IsWindowAvailable(MachineWindow which) const;
+    // Replaces how a window is built (the windows of this build by default).
+    void SetWindowFactory(MachineWindow which, MachineWindowFactory factory);
+
+    void RegisterMainWindow(VarenMix* window) { mainWindow = window; }
+    VarenMix* MainWindow() const { return mainWindow; }
+
+signals:
+    void SignalNewCurrentMachine();
+
+private:
+    struct WindowSlot
+    {
+        MachineWindowFactory factory;
+        std::unique_ptr<CDialogEx> window;
+    };
+
+    WindowSlot& SlotOf(MachineWindow which);
+    const WindowSlot& SlotOf(MachineWindow which) const;
+    bool OpenWindow(MachineWindow which);
+    void CloseWindow(MachineWindow which);
+
+    bool signalsEnabled = false;
+    QString programDirectory;
+    QString logFilePath;
+    QString dataDirectory;
+    QApplication* application = nullptr;
+    VarenMix* mainWindow = nullptr;
+    std::array<WindowSlot, MachineWindowCount> windows;
+    std::unique_ptr<QTranslator> translator;
+};
+
+// Records the place of a fault that ordinary operation never reaches.
+#define VARENMIX_LOG() CVarenMixApp::LogFrom(__FILE__, __LINE__)
+
+#endif

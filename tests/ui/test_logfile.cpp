@@ -1,0 +1,69 @@
+#include "logfile.h"
+#include "uitesthelpers.h"
+#include "varenmixapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(LogFile, FirstRecordCreatesTheFileWithItsHeaderLaterOnesOnlyAppend)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("varenmix.log"));
+    const QDateTime first(QDate(2024, 3, 7), QTime(9, 5, 2));
+    const QDateTime second(QDate(2024, 12, 31), QTime(23, 59, 59));
+
+    LogFile::Append(path, first, QStringLiteral("./varenmix.cpp"), 42);
+    EXPECT_EQ(ReadAll(path), QByteArray("VarenMIX 3.4.0 Log File\r\n"
+                                        "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"));
+
+    LogFile::Append(path, second, QStringLiteral("./users.cpp"), 7);
+    EXPECT_EQ(ReadAll(path), QByteArray("VarenMIX 3.4.0 Log File\r\n"
+                                        "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"
+                                        "31/12/2024 23:59:59 \"./users.cpp\" 7\r\n"));
+}
+
+TEST(LogFile, AFileThatCannotBeOpenedLosesTheRecordQuietly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/folder/varenmix.log"));
+    LogFile::Append(path, QDateTime::currentDateTime(), QStringLiteral("./a.cpp"), 1);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(LogFile, CallSitesNameThemselvesWithoutTheBuildFolders)
+{
+    EXPECT_EQ(LogFile::SourceName("/home/build/app/ui/varenmixapp.cpp"), QStringLiteral("./varenmixapp.cpp"));
+    EXPECT_EQ(LogFile::SourceName("dialogex.cpp"), QStringLiteral("./dialogex.cpp"));
+}
+
+TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
+{
+    QTemporaryDir state;
+    CVarenMixApp app;
+    app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
+    EXPECT_EQ(app.LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
+    EXPECT_EQ(app.ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
+
+    const int line = __LINE__ + 1;
+    VARENMIX_LOG();
+    const QList<QByteArray> lines = ReadAll(app.LogFilePath()).split('\n');
+    ASSERT_EQ(lines.size(), 3); // header, record, and the empty rest after the last CR LF
+    EXPECT_EQ(lines[0], QByteArray("VarenMIX 3.4.0 Log File\r"));
+    EXPECT_TRUE(lines[1].endsWith(" \"./test_logfile.cpp\" " + QByteArray::number(line) + "\r"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                    .isValid());
+}
+
+} // namespace

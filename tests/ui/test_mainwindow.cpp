@@ -1,0 +1,182 @@
+#include "uitesthelpers.h"
+#include "varenmix.h"
+#include "varenmixapp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Id = VarenMix::ActionId;
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UiTest::ClearSettings(); }
+
+    // Builds the window the way the program does, for a program that lies
+    // in programDirectory.
+    void Build(const QString& programDirectory = QString())
+    {
+        app = std::make_unique<CVarenMixApp>();
+        app->SetApplication(qApp);
+        if (!programDirectory.isEmpty())
+            app->SetPaths(programDirectory + QStringLiteral("/VarenMix"), UiTest::SandboxPath());
+        main = std::make_unique<VarenMix>(*app);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        app.reset();
+    }
+
+    QMenu* Menu(int index) const { return main->menuBar()->actions().at(index)->menu(); }
+    QString Label(const char* name) const { return main->findChild<QLabel*>(QLatin1String(name))->text(); }
+
+    std::unique_ptr<CVarenMixApp> app;
+    std::unique_ptr<VarenMix> main;
+};
+
+TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
+{
+    Build();
+    QStringList titles;
+    for (QAction* menu : main->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "View", "Tools", "&?"}));
+
+    EXPECT_EQ(UiTest::ActionTexts(Menu(0)),
+              (QStringList{"&New", "&Open", "&Save", "Sa&ve as", "|", "Export project", "Export data", "|",
+                           "Prin&t project", "Print data", "|", "&Exit"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(1)),
+              (QStringList{"Machines", "Machine configuration data", "Machine configuration data (protected)", "|",
+                           "Alarms", "Start/Stop cycle", "Machine status", "|", "Send and receive project",
+                           "Machine display messages", "Machine firmware"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(3)), (QStringList{"About"}));
+
+    const QList<QToolBar*> bars = main->findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0]->windowTitle(), QString());
+    EXPECT_EQ(UiTest::ActionTexts(bars[0]),
+              (QStringList{"&New", "&Open", "&Save", "|", "Machines", "Machine configuration data",
+                           "Machine configuration data (protected)", "|", "Alarms", "Start/Stop cycle",
+                           "Machine status", "|", "Send and receive project", "Machine display messages",
+                           "Machine firmware"}));
+}
+
+TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
+{
+    UiTest::WriteSetting(QStringLiteral("Settings/MachineKeyFunctionModify"), true);
+    Build();
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Machine keys functions"}));
+
+    // The menu is fixed at start-up: changing the setting later changes nothing.
+    UiTest::WriteSetting(QStringLiteral("Settings/MachineKeyFunctionModify"), false);
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Machine keys functions"}));
+}
+
+TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
+{
+    Build();
+    const struct
+    {
+        Id id;
+        const char* shortcut;
+        const char* tip;
+        bool icon;
+    } cases[] = {
+        {Id::New, "Ctrl+N", "Creates a new project", true},
+        {Id::Open, "Ctrl+O", "Opens an existing project", true},
+        {Id::Save, "Ctrl+S", "Saves the project", true},
+        {Id::SaveAs, "", "Saves the project with a new name", false},
+        {Id::ExportProject, "", "Export project", false},
+        {Id::ExportData, "", "Saves data of some windows as a text file", false},
+        {Id::PrintProject, "Ctrl+P", "Prints the project", false},
+        {Id::PrintData, "", "Prints data of some windows", false},
+        {Id::Machines, "", "Displays the list of machines", true},
+        {Id::CommSequence, "", "Displays send and receive project window", true},
+        {Id::StartStop, "", "Displays the cycle Start/Stop window", true},
+        {Id::Alarms, "", "Displays machine alarms window", true},
+        {Id::Status, "", "Displays the machine status window", true},
+        {Id::MachineDataFirst, "", "Displays machine configuration window", true},
+        {Id::MachineDataSecond, "", "Displays protected machine configuration data window", true},
+        {Id::MachineText, "", "Shows the machine display messages window", true},
+        {Id::MachineFirmware, "", "Displays the send machine firmware window", true},
+        {Id::Exit, "Ctrl+E", "Quits the application; prompts to save project", false},
+        {Id::Options, "", "Displays the program options window", false},
+        {Id::KeyFunctions, "", "Displays the window to edit default functions of machine keys", false},
+        {Id::About, "Ctrl+I", "Displays program information", false},
+    };
+    for (const auto& c : cases) {
+        const QAction* action = main->Action(c.id);
+        EXPECT_EQ(action->shortcut().toString(), QLatin1String(c.shortcut)) << action->text().toStdString();
+        EXPECT_EQ(action->statusTip(), QLatin1String(c.tip));
+        EXPECT_EQ(!action->icon().isNull(), c.icon) << action->text().toStdString();
+        if (c.icon) {
+            EXPECT_FALSE(action->icon().pixmap(24, 24).isNull()) << action->text().toStdString();
+        }
+    }
+}
+
+// Functions that later parts of the program bring must not pretend to work.
+TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
+{
+    Build();
+    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Options, Id::KeyFunctions})
+        EXPECT_FALSE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
+    for (Id id : {Id::Exit, Id::About})
+        EXPECT_TRUE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
+}
+
+TEST_F(MainWindowTest, StatusBarStartsReadyWithItsThreeLabels)
+{
+    Build();
+    EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Ready"));
+    EXPECT_EQ(Label("CommLabel"), QStringLiteral("[ COM OFF ]"));
+    EXPECT_EQ(Label("MachineLabel"), QStringLiteral("[ No machine ]"));
+    main->show();
+    const int comm = main->findChild<QLabel*>(QStringLiteral("CommLabel"))->x();
+    const int user = main->findChild<QLabel*>(QStringLiteral("UserLabel"))->x();
+    const int machine = main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->x();
+    EXPECT_LT(comm, user);
+    EXPECT_LT(user, machine);
+}
+
+TEST_F(MainWindowTest, TheBackgroundPictureBesideTheProgramIsShownWhenPresent)
+{
+    QTemporaryDir programDirectory;
+    Build(programDirectory.path());
+    EXPECT_TRUE(main->findChild<QLabel*>(QStringLiteral("ImageLabel"))->pixmap().isNull());
+
+    QImage picture(32, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(QDir(programDirectory.path()).filePath(QStringLiteral("background.png"))));
+    main.reset();
+    app.reset();
+    Build(programDirectory.path());
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("ImageLabel"))->pixmap().size(), QSize(32, 16));
+}
+
+TEST_F(MainWindowTest, AboutNamesTheProgramAndItsVersion)
+{
+    Build();
+    UiTest::MessageSeen seen;
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+    main->Action(Id::About)->trigger();
+    EXPECT_EQ(seen.title, QStringLiteral("About"));
+    EXPECT_EQ(seen.text, QStringLiteral("VarenMIX 3.4.0"));
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#ifndef UITESTHELPERS_H
+#define UITESTHELPERS_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QMessageBox;
+class QWidget;
+
+namespace UiTest {
+
+// Points the settings store at a private temporary folder.
+void SetUpSandbox();
+// The sandbox folder of this test run (settings, logs, files).
+QString SandboxPath();
+// Removes every setting.
+void ClearSettings();
+void WriteSetting(const QString& key, const QVariant& value);
+
+// Runs handler on the next modal window that opens (a message box, a file
+// dialog, a dialog run with exec()), from inside its event loop. The
+// handler must close the window. Fails the test when none opens in time.
+void OnNextModal(std::function<void(QWidget*)> handler);
+
+// What a message box said, and the answer given to it.
+struct MessageSeen
+{
+    QString title;
+    QString text;
+};
+
+// Answers the next message box with the given standard button and records
+// what it showed into seen.
+void AnswerNextMessage(int button, MessageSeen* seen = nullptr);
+
+// Texts of a menu or tool bar's actions in order, "|" for separators.
+QStringList ActionTexts(const QWidget* bar);
+
+} // namespace UiTest
+
+#endif
