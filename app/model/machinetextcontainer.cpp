@@ -65,6 +65,11 @@ QString MachineTextContainer::LineError(quint64 lineNumber, const char* reason)
 bool MachineTextContainer::Save(QString& errorText) const
 {
     Archive file(Path, Archive::Write);
+    return SaveTo(file, errorText);
+}
+
+bool MachineTextContainer::SaveTo(Archive& file, QString& errorText) const
+{
     file.WriteLine(HeaderLine());
     for (const auto& message : Messages) {
         if (!file.WriteLine(message->FormatLine()))
@@ -80,6 +85,11 @@ bool MachineTextContainer::Save(QString& errorText) const
 bool MachineTextContainer::Load(QString& errorText)
 {
     Archive file(Path, Archive::Read);
+    return LoadFrom(file, errorText);
+}
+
+bool MachineTextContainer::LoadFrom(Archive& file, QString& errorText)
+{
     if (!file.Ok()) {
         errorText = file.ErrorMessage();
         return false;

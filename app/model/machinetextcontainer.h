@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class Archive;
+
 // The set of display messages the messages window works on: received from a
 // machine, or read from and written to a machine language file.
 //
@@ -44,6 +46,9 @@ public:
     // stay.
     bool Load(QString& errorText);
     bool Save(QString& errorText) const;
+    // The same on an archive the caller opened (in memory, for instance).
+    bool LoadFrom(Archive& file, QString& errorText);
+    bool SaveTo(Archive& file, QString& errorText) const;
 
     static QString HeaderLine();
 
