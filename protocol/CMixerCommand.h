@@ -19,6 +19,8 @@
 // - Arguments checked against their field return 101 (PROT_PARAMETER_ERROR)
 //   before anything is sent.
 // - Input texts are taken as const char*: the methods never write into them.
+// - Enumerations have int as their underlying type, so a value the machine
+//   sends outside the named ones (a newer language, say) is kept as it is.
 //
 // Threads: a link has no lock. Use it from one thread at a time (the program
 // uses it only from its communication thread).
@@ -36,7 +38,7 @@
 // ---------------------------------------------------------------------------
 // Result codes
 
-enum PROTOCOL_ERRORS {
+enum PROTOCOL_ERRORS : int {
     PROT_OK = 0,
     // Sent by the machine in the answer's result field.
     PROT_CHECKSUM_ERROR = 1,
@@ -79,7 +81,7 @@ KOVRIN_API const char* ProtocolErrorText(int code);
 // Command table rows. The value is the row index; rows 47 ("SD", SetDevice)
 // and 48 ("RD", ReadDevice) have no name.
 
-enum MIXER_COMMAND {
+enum MIXER_COMMAND : int {
     READ_VERSION = 0,
     READ_OPTIONMACHINE = 1,
     READ_GENERAL_MESSAGE = 2,
@@ -135,7 +137,7 @@ constexpr int MIXER_COMMAND_COUNT = 49;
 // ---------------------------------------------------------------------------
 // Machine configuration enumerations
 
-enum DISPLAY_LANGAUGE {
+enum DISPLAY_LANGAUGE : int {
     ENGLISH = 0,
     ITALIAN = 1,
     FRENCH = 2,
@@ -150,7 +152,7 @@ enum DISPLAY_LANGAUGE {
     JAPANESE = 11
 };
 
-enum MIXER_TYPE {
+enum MIXER_TYPE : int {
     UNKNOWN_MIXER = 0,
     ORBA = 1,
     PELLIX = 2,
@@ -158,7 +160,7 @@ enum MIXER_TYPE {
 };
 
 // Firmware download speed set by the machine's dip switches.
-enum FM_DOWN_SPEED {
+enum FM_DOWN_SPEED : int {
     UNKNOWN_SPPED = 0,
     BAUDRATE_19200 = 1,
     BAUDRATE_38400 = 2,
@@ -167,7 +169,7 @@ enum FM_DOWN_SPEED {
 
 // Optional device kinds of ReadDevice/SetDevice. Kind 0 is the one the program
 // exchanges (the pull-out loading plate); the machine knows a second kind.
-enum MIXER_DEVICE_TYPE {
+enum MIXER_DEVICE_TYPE : int {
     MIXER_DEVICE_0 = 0,
     MIXER_DEVICE_1 = 1
 };
@@ -299,7 +301,9 @@ struct Machine_Options {
 
 // ---------------------------------------------------------------------------
 
+namespace kovrin {
 class MixerLink;
+}
 struct CMixerCommandAccess;
 
 // Sizes of the character buffers that outputs need (terminator included).
@@ -357,6 +361,7 @@ public:
 
     // --- Identity and status ----------------------------------------------
 
+    // letter receives one character (not terminated); 0 without an answer.
     int ReadVersion(int* version1, int* version2, int* version3, char* letter, int* version4, int* version5);
     // text needs maxLength + 1 characters; maxLength below 18 gives 101 after
     // a good answer and text is left untouched.
@@ -453,7 +458,7 @@ public:
 
 private:
     friend struct CMixerCommandAccess;  // internal: lets tests attach a port
-    std::shared_ptr<MixerLink> m_link;
+    std::shared_ptr<kovrin::MixerLink> m_link;
 };
 
 // Fills ports[0..count-1] with -1, then stores the numbers of the serial ports

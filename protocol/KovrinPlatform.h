@@ -26,3 +26,9 @@ KOVRIN_API std::string PortDevicePath(int comNumber);
 // else $XDG_STATE_HOME/varenmix, else ~/.local/state/varenmix. Created on
 // demand (with its parents); returned without a trailing slash.
 KOVRIN_API std::string StateDirectory();
+
+// The datagram socket that live trace texts are offered to: $MIXTRACE when
+// set (set but empty: no trace texts at all), else
+// $XDG_RUNTIME_DIR/varenmix-trace.sock, else /tmp/varenmix-trace-<uid>.sock.
+// Nothing is sent unless something is bound there (kovrin-trace does that).
+KOVRIN_API std::string TraceSocketPath();

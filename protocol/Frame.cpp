@@ -1,0 +1,89 @@
+#include "Frame.h"
+
+#include "CMixerCommand.h"
+#include "CommandTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kovrin {
+
+namespace {
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+constexpr size_t kEchoPosition = 3;
+constexpr size_t kResultPosition = 5;
+constexpr size_t kDataPosition = 8;
+constexpr size_t kTrailerLength = 4;   // checksum, "*", carriage return
+
+} // namespace
+
+unsigned FrameChecksum(std::string_view text)
+{
+    unsigned char sum = 0;
+    for (char c : text)
+        sum ^= static_cast<unsigned char>(c);
+    return sum;
+}
+
+std::string BuildRequest(int unit, std::string_view mnemonic, std::string_view data)
+{
+    std::string frame;
+    frame.reserve(10 + mnemonic.size() + data.size());
+    frame += '@';
+    frame += Decimal(unit, 2);
+    frame += mnemonic;
+    frame += '0';
+    frame += data;
+    frame += Hex(FrameChecksum(frame), 2);
+    frame += "*\r";
+    return frame;
+}
+
+int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string* answerData)
+{
+    answerData->clear();
+    // The echo is compared as text with the whole mnemonic, so the two rows
+    // with three-letter mnemonics can never match.
+    const std::string_view echo = answer.substr(std::min(kEchoPosition, answer.size()), 2);
+    if (echo != entry.mnemonic)
+        return PROT_UNKNOWN_COMMAND_ERROR;
+    // A result field that is not two hex digits is line noise, not a
+    // success: treating it as "00" would accept the garbage as data.
+    if (answer.size() < kResultPosition + 2)
+        return PROT_FORMAT_ERROR;
+    const int high = HexDigitValue(answer[kResultPosition]);
+    const int low = HexDigitValue(answer[kResultPosition + 1]);
+    if (high < 0 || low < 0)
+        return PROT_FORMAT_ERROR;
+    const size_t dataEnd = std::min(answer.size(), static_cast<size_t>(entry.answerLength) - kTrailerLength);
+    if (dataEnd > kDataPosition)
+        answerData->assign(answer.substr(kDataPosition, dataEnd - kDataPosition));
+    return high * 16 + low;
+}
+
+std::string Hex(std::uint32_t value, int width)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", width, static_cast<unsigned>(value));
+    return text;
+}
+
+std::string Decimal(int value, int width)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", width, value);
+    return text;
+}
+
+} // namespace kovrin

@@ -1,0 +1,39 @@
+#pragma once
+
+// The frame format of the mixer protocol, as small pure functions.
+//
+// Request: "@", unit "%02d", mnemonic, "0", data part, checksum "%02X" (the
+// exclusive-or of every character before it), "*", carriage return.
+// Answer:  "@", unit, mnemonic echo (2), result (2 hex digits), one spare
+// character, data part, checksum, "*", carriage return.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kovrin {
+
+struct CommandEntry;
+
+// Exclusive-or of the characters.
+unsigned FrameChecksum(std::string_view text);
+
+// The complete request frame, carriage return included.
+std::string BuildRequest(int unit, std::string_view mnemonic, std::string_view data);
+
+// Checks the echo and reads the result code of an answer and hands back its
+// data part (answerData is cleared first and left empty on a wrong echo).
+// Returns 2 when the echo differs from the entry's mnemonic, 4 when the
+// result field is not two hexadecimal digits, else the result code. The
+// answer's checksum and length are not verified: a short answer yields as
+// much data part as it has.
+int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string* answerData);
+
+// Upper-case hexadecimal of at least `width` digits, zero-filled ("%0*X").
+// The value is taken as 32 bits, as the machine's words are: a negative int
+// gives its two's complement, as printf does.
+std::string Hex(std::uint32_t value, int width);
+// Decimal of at least `width` digits, zero-filled ("%0*d").
+std::string Decimal(int value, int width);
+
+} // namespace kovrin

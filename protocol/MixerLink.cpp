@@ -1,0 +1,250 @@
+#include "MixerLink.h"
+
+#include "CMixerCommand.h"
+#include "CommandTable.h"
+#include "Frame.h"
+#include "KovrinPlatform.h"
+#include "SerialLog.h"
+#include "platform/CSerialPort.h"
+#include "platform/TraceSocket.h"
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+namespace kovrin {
+
+namespace {
+
+// True at load; cleared by the first gate of any link in the process.
+std::atomic<bool> g_probePending{true};
+
+bool EnvironmentSwitchOn(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && std::strcmp(value, "256") == 0;
+}
+
+std::string LocalTimeText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+bool IsFirmwareCommand(int index)
+{
+    return index == START_DOWNLOAD_FW || index == DOWNLOAD_FW;
+}
+
+} // namespace
+
+bool MixerLink::ProbePending()
+{
+    return g_probePending.load();
+}
+
+void MixerLink::SetProbePending(bool pending)
+{
+    g_probePending.store(pending);
+}
+
+MixerLink::MixerLink()
+    : m_trace(std::make_unique<TraceSocket>(TraceSocketPath())),
+      m_transmissionEnabled(!EnvironmentSwitchOn("MIXDEBUG"))
+{
+    if (EnvironmentSwitchOn("MIXLOG")) {
+        auto log = std::make_unique<SerialLog>(StateDirectory() + "/" + SerialLog::kFileName);
+        if (log->IsOpen())
+            m_log = std::move(log);
+    }
+}
+
+MixerLink::~MixerLink() = default;
+
+bool MixerLink::Open(int port, int baudRate, int parity, int dataBits, int stopBits, int flowControl,
+                     int readTotalMultiplier, int readTotalConstant, int readInterval, int attempts)
+{
+    // Release the old port first: reopening the same COM number must not
+    // collide with our own exclusive lock.
+    Close();
+    auto serial = std::make_unique<CSerialPort>("COM" + std::to_string(port), PortDevicePath(port));
+    if (!serial->IsValid())
+        return false;
+    m_port = std::move(serial);
+    return Configure(baudRate, parity, dataBits, stopBits, flowControl, readTotalMultiplier, readTotalConstant,
+                     readInterval, attempts);
+}
+
+bool MixerLink::Configure(int baudRate, int parity, int dataBits, int stopBits, int flowControl,
+                          int readTotalMultiplier, int readTotalConstant, int readInterval, int attempts)
+{
+    if (!m_port)
+        return false;
+    // XON/XOFF limits and characters are those of the machine's firmware
+    // (DC1 and DC3); the write limit is generous for the longest frame even
+    // at 1200 baud.
+    if (m_port->SetBaudRate(baudRate) == 0 || m_port->SetParityDataStop(parity, dataBits, stopBits) == 0 ||
+        m_port->SetFlowControl(flowControl, 100, 100, 17, 19) == 0 ||
+        m_port->SetReadTimeouts(readInterval, readTotalMultiplier, readTotalConstant) == 0 ||
+        m_port->SetWriteTimeouts(0, 5000) == 0)
+        return false;
+    m_attempts = attempts;
+    return m_port->IsValid();
+}
+
+void MixerLink::Close()
+{
+    m_port.reset();
+}
+
+void MixerLink::AttachPort(std::unique_ptr<SerialPortBase> port)
+{
+    m_port = std::move(port);
+}
+
+bool MixerLink::SetUnit(int unit)
+{
+    if (unit < 0 || unit > 99)
+        return false;
+    m_unit = unit;
+    return true;
+}
+
+void MixerLink::Trace(const std::string& text)
+{
+    m_trace->Send(text);
+}
+
+void MixerLink::Sleep(std::chrono::milliseconds duration)
+{
+    if (m_sleeper)
+        m_sleeper(duration);
+    else
+        std::this_thread::sleep_for(duration);
+}
+
+int MixerLink::Transact(int index, const std::string& data, std::string* answerData)
+{
+    answerData->clear();
+    if (!m_port)
+        return PROT_NO_REPONSE;
+    const CommandEntry& entry = CommandAt(index);
+    const std::string frame = BuildRequest(m_unit, entry.mnemonic, data);
+    if (!m_transmissionEnabled)
+        return PROT_OK;
+    // Zero attempts would send nothing and leave no answer to report: that
+    // is a wrong setting of the link, not a success.
+    if (m_attempts <= 0)
+        return PROT_PARAMETER_ERROR;
+
+    const std::string_view frameWithoutReturn(frame.data(), frame.size() - 1);
+    const int answerLength = std::min(entry.answerLength, kLongestAnswer);
+    int result = PROT_NO_REPONSE;
+    for (int attempt = 1; attempt <= m_attempts; ++attempt) {
+        answerData->clear();
+        // Whatever a previous late or chattering answer left on the line
+        // would otherwise be taken as this command's answer.
+        m_port->PurgeComm(PURGE_TXCLEAR);
+        m_port->PurgeComm(PURGE_RXCLEAR);
+        const std::string sentAt = LocalTimeText();
+        const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
+        if (m_log)
+            m_log->Transmitted(sentAt, frameWithoutReturn, entry.methodName);
+        Trace("\n" + sentAt + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName + " (" +
+              entry.mnemonic + ") " + frame);
+        if (written <= 0)
+            Trace("\t**Trasmission FAIL!**");
+
+        const std::string receivedAt = LocalTimeText();
+        std::array<char, kLongestAnswer + 1> buffer{};
+        const int got = m_port->Read(buffer.data(), answerLength);
+        if (m_port->HasPendingError())
+            m_port->ClearCommError(nullptr, nullptr);
+        if (got <= 0) {
+            if (m_log)
+                m_log->Received(receivedAt, "No response error!\n");
+            Trace("\tNo response error!\n\n");
+            result = PROT_NO_REPONSE;
+            continue;
+        }
+        const std::string_view answer(buffer.data(), static_cast<size_t>(got));
+        result = ParseAnswer(answer, entry, answerData);
+        if (m_log)
+            m_log->Received(receivedAt, answer);
+        Trace("\nAnswer: " + std::string(answer) + " " +
+              (result == PROT_OK ? std::string("SUCCESS!") : "FAIL! Error code = " + std::to_string(result)) +
+              " <---- RX[" + std::to_string(attempt) + "] " + receivedAt + "\n");
+        if (result == PROT_OK)
+            break;
+    }
+    return result;
+}
+
+void MixerLink::ProbeCommandCheck()
+{
+    SetProbePending(false);
+    std::string answer;
+    const int result = Transact(COMMAND_ENABLED, "CE", &answer);
+    if (result == PROT_OK && answer == "1")
+        m_commandCheckSupported = true;
+    if (!m_commandCheckSupported) {
+        if (m_log)
+            m_log->Received(LocalTimeText(), "\nisCommandEnabled command (CE) not supported!\n");
+        Trace("isCommandEnabled command (CE) not supported!");
+    }
+}
+
+int MixerLink::QueryAvailability(const char* mnemonic)
+{
+    std::string answer;
+    const int result = Transact(COMMAND_ENABLED, mnemonic, &answer);
+    // Also when the query got no answer at all: the command is not risked
+    // on a machine that could not say whether it knows it.
+    if (answer.size() != 1)
+        return PROT_PARAMETER_ERROR;
+    if (result != PROT_OK)
+        return result;
+    if (answer != "1") {
+        Trace(std::string("Command \"") + mnemonic + "\" not available!\n\n");
+        return PROT_CMD_UNSUPPORTED;
+    }
+    return PROT_OK;
+}
+
+int MixerLink::RunCommand(int index, const std::string& data, std::string* answerData)
+{
+    answerData->clear();
+    // Without a port nothing can be asked; the probe is left to the first
+    // link that can ask it.
+    if (!m_port)
+        return PROT_NO_REPONSE;
+    // The firmware commands bypass the gate: in download mode the machine
+    // runs its boot loader, which knows nothing but "Wi" and "WI".
+    if (!IsFirmwareCommand(index)) {
+        if (ProbePending())
+            ProbeCommandCheck();
+        if (m_commandCheckSupported) {
+            const int available = QueryAvailability(CommandAt(index).mnemonic);
+            if (available != PROT_OK)
+                return available;
+        }
+    }
+    return Transact(index, data, answerData);
+}
+
+int MixerLink::Run(int index, const std::string& data, AnswerFields* fields)
+{
+    std::string answer;
+    const int result = RunCommand(index, data, &answer);
+    *fields = AnswerFields(std::move(answer));
+    return result;
+}
+
+} // namespace kovrin

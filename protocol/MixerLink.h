@@ -1,0 +1,84 @@
+#pragma once
+
+// The link behind one CMixerCommand (shared by its copies): the port, the
+// unit address, the retry count, the traces, and the one transaction that
+// every command goes through.
+
+#include "AnswerFields.h"
+#include "platform/SerialPortBase.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kovrin {
+
+class SerialLog;
+class TraceSocket;
+
+class MixerLink {
+public:
+    using Sleeper = std::function<void(std::chrono::milliseconds)>;
+
+    // Reads MIXDEBUG and MIXLOG (each switched on only by exactly "256") and
+    // the trace socket path.
+    MixerLink();
+    ~MixerLink();
+    MixerLink(const MixerLink&) = delete;
+    MixerLink& operator=(const MixerLink&) = delete;
+
+    // --- Port ---
+    // Drops any port held, opens COM<port>; false and no port if it cannot
+    // be opened, else the result of Configure (the port stays held).
+    bool Open(int port, int baudRate, int parity, int dataBits, int stopBits, int flowControl,
+              int readTotalMultiplier, int readTotalConstant, int readInterval, int attempts);
+    bool Configure(int baudRate, int parity, int dataBits, int stopBits, int flowControl, int readTotalMultiplier,
+                   int readTotalConstant, int readInterval, int attempts);
+    void Close();
+    // Puts a ready port in place of the held one (tests, fuzzing).
+    void AttachPort(std::unique_ptr<SerialPortBase> port);
+    SerialPortBase* Port() const { return m_port.get(); }
+
+    int Unit() const { return m_unit; }
+    bool SetUnit(int unit);
+    int Attempts() const { return m_attempts; }
+
+    // --- Transactions ---
+    // The availability gate, then the command itself. Every command method
+    // goes through here.
+    int RunCommand(int index, const std::string& data, std::string* answerData);
+    // RunCommand, with the answer data ready to be cut into fields.
+    int Run(int index, const std::string& data, AnswerFields* fields);
+    // One command, tried up to Attempts() times until the machine answers 0.
+    int Transact(int index, const std::string& data, std::string* answerData);
+
+    // --- Traces and time ---
+    void Trace(const std::string& text);
+    void Sleep(std::chrono::milliseconds duration);
+    // Replaces the real wait (tests that must not spend the firmware pauses).
+    void SetSleeper(Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+
+    bool CommandCheckSupported() const { return m_commandCheckSupported; }
+
+    // Whether the next gate asks the machine whether it knows "CE". One
+    // question per process: machines of one installation are alike, and
+    // asking costs a transaction (with all its attempts when nobody answers).
+    static bool ProbePending();
+    static void SetProbePending(bool pending);
+
+private:
+    void ProbeCommandCheck();
+    int QueryAvailability(const char* mnemonic);
+
+    std::unique_ptr<SerialLog> m_log;
+    std::unique_ptr<TraceSocket> m_trace;
+    bool m_transmissionEnabled = true;
+    bool m_commandCheckSupported = false;
+    int m_unit = 99;
+    std::unique_ptr<SerialPortBase> m_port;
+    int m_attempts = 0;
+    Sleeper m_sleeper;
+};
+
+} // namespace kovrin

@@ -1,0 +1,60 @@
+#pragma once
+
+// A serial port on POSIX termios, with the behaviour the mixer link expects
+// of a Windows COM port: exclusive use, raw characters, COMMTIMEOUTS-style
+// read and write time-outs, purge and error clearing.
+
+#include "SerialPortBase.h"
+
+#include <termios.h>
+
+namespace kovrin {
+
+class CSerialPort final : public SerialPortBase {
+public:
+    // Opens devicePath for port `name` ("COM<n>"). The port is left raw at
+    // 9600 8N1 without flow control until configured. Check IsValid():
+    // OpenError() then tells why it failed (an errno value; EBUSY when
+    // another process holds the port).
+    CSerialPort(std::string name, const std::string& devicePath);
+    ~CSerialPort() override;
+    CSerialPort(const CSerialPort&) = delete;
+    CSerialPort& operator=(const CSerialPort&) = delete;
+
+    int OpenError() const { return m_openError; }
+
+    int Read(char* buffer, int count) override;
+    int Write(const char* data, int count) override;
+    bool IsValid() const override { return m_fd >= 0; }
+    int SetBaudRate(int baudRate) override;
+    int SetParityDataStop(int parity, int dataBits, int stopBits) override;
+    int SetFlowControl(int flowControl, int xonLimit, int xoffLimit, char xonChar, char xoffChar) override;
+    int SetReadTimeouts(int interval, int totalMultiplier, int totalConstant) override;
+    int SetWriteTimeouts(int totalMultiplier, int totalConstant) override;
+    int PurgeComm(unsigned long flags) override;
+    int ClearCommError(CommStatus* status, unsigned long* errors) override;
+    bool HasPendingError() const override { return m_errors != 0; }
+    int GetCommTimeouts(CommTimeouts* timeouts) const override;
+    const SerialPortData& GetCommConfigData() const override { return m_config; }
+
+private:
+    void Open(const std::string& devicePath);
+    void Release();
+    // Applies a changed copy of the current settings; keeps the old ones if
+    // the driver refuses.
+    bool Apply(const termios& settings);
+    // Waits until the descriptor is ready for `events` or timeoutMs passed
+    // (-1: no limit). False on time-out; records a device error on hang-up.
+    bool WaitFor(short events, int timeoutMs);
+
+    int m_fd = -1;
+    int m_openError = 0;
+    bool m_restoreSettings = false;
+    termios m_savedSettings{};
+    termios m_settings{};
+    CommTimeouts m_timeouts;
+    SerialPortData m_config;
+    unsigned long m_errors = 0;
+};
+
+} // namespace kovrin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kovrin {
+
+// Offers live trace texts to a listener on a Unix datagram socket (the
+// kovrin-trace tool, or any debugger of the user's choice). Sending never
+// blocks and never fails loudly: with nobody bound at the path the texts are
+// simply dropped, as tracing must not slow down or break the link.
+class TraceSocket {
+public:
+    explicit TraceSocket(std::string path);
+    ~TraceSocket();
+    TraceSocket(const TraceSocket&) = delete;
+    TraceSocket& operator=(const TraceSocket&) = delete;
+
+    void Send(std::string_view text);
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+} // namespace kovrin
