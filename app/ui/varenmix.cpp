@@ -2,9 +2,11 @@
 
 #include "appversion.h"
 #include "dialogex.h"
+#include "dialoguserconnection.h"
 #include "programfiles.h"
 #include "settingsstore.h"
 #include "stringtable.h"
+#include "userscontainer.h"
 #include "varenmixapp.h"
 
 #include <QAction>
@@ -111,6 +113,9 @@ VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     CreateStatusBar();
     CreateBackground();
     app.RegisterMainWindow(this);
+    connect(&app.Users(), &CUsersContainer::SignalNewCurrentUser, this, &VarenMix::SlotNewCurrentUser);
+    // Nobody is logged on at start: the protected windows stay out of sight.
+    app.Users().SetCurrentUser(QString());
     setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
 }
 
@@ -249,7 +254,11 @@ void VarenMix::ShowStartStop() { app.ShowWindow(MachineWindow::StartStop, true);
 void VarenMix::ShowAlarms() { app.ShowWindow(MachineWindow::Alarms, true); }
 void VarenMix::ShowStatus() { app.ShowWindow(MachineWindow::Status, true); }
 void VarenMix::ShowMachineDataFirst() { app.ShowWindow(MachineWindow::MachineDataFirst, true); }
-void VarenMix::ShowMachineDataSecond() { app.ShowWindow(MachineWindow::MachineDataSecond, true); }
+void VarenMix::ShowMachineDataSecond()
+{
+    if (app.Users().CanRead(this, CUsersContainer::ConfigurationDataWindow, true))
+        app.ShowWindow(MachineWindow::MachineDataSecond, true);
+}
 void VarenMix::ShowMachineText() { app.ShowWindow(MachineWindow::MachineText, true); }
 void VarenMix::ShowMachineFirmware() { app.ShowWindow(MachineWindow::MachineFirmware, true); }
 
@@ -259,7 +268,21 @@ void VarenMix::About()
                        QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
 }
 
+void VarenMix::SlotNewCurrentUser()
+{
+    const CUsersContainer& users = app.Users();
+    SetUserText(users.CurrentUserLabel());
+    Action(ActionId::MachineDataSecond)
+        ->setVisible(users.CanRead(this, CUsersContainer::ConfigurationDataWindow, false));
+}
+
 void VarenMix::keyPressEvent(QKeyEvent* event)
 {
+    // The logon has no menu entry: service staff know the keys.
+    if (event->key() == Qt::Key_F11 && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        event->accept();
+        ShowLogon(app.Users(), this);
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }

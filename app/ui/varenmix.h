@@ -72,6 +72,7 @@ public slots:
     void ShowMachineText();
     void ShowMachineFirmware();
     void About();
+    void SlotNewCurrentUser();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

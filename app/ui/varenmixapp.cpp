@@ -6,6 +6,7 @@
 #include "programfiles.h"
 #include "settingsstore.h"
 #include "stringtable.h"
+#include "userscontainer.h"
 #include "varenmix.h"
 
 #include <QApplication>
@@ -18,10 +19,15 @@ namespace {
 CVarenMixApp* instance = nullptr;
 }
 
-CVarenMixApp::CVarenMixApp()
+CVarenMixApp::CVarenMixApp(CUsersContainer& users)
+    : users(users)
 {
     Q_ASSERT(!instance);
     instance = this;
+    // A refused protected window is told over the window that asked.
+    users.SetWarningHandler([](QObject* parent, const QString& title, const QString& text) {
+        ShowWarning(qobject_cast<QWidget*>(parent), title, text);
+    });
     for (MachineWindow which : AllMachineWindows)
         SlotOf(which).factory = DefaultFactoryOf(which);
 }
@@ -29,6 +35,7 @@ CVarenMixApp::CVarenMixApp()
 CVarenMixApp::~CVarenMixApp()
 {
     CloseAllWindows();
+    users.SetWarningHandler({});
     if (application && translator)
         application->removeTranslator(translator.get());
     instance = nullptr;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CDialogEx;
+class CUsersContainer;
 class QApplication;
 class QTranslator;
 class VarenMix;
@@ -22,7 +23,7 @@ class CVarenMixApp : public QObject
     Q_OBJECT
 
 public:
-    CVarenMixApp();
+    explicit CVarenMixApp(CUsersContainer& users);
     ~CVarenMixApp() override;
 
     CVarenMixApp(const CVarenMixApp&) = delete;
@@ -68,6 +69,8 @@ public:
     // Replaces how a window is built (the windows of this build by default).
     void SetWindowFactory(MachineWindow which, MachineWindowFactory factory);
 
+    CUsersContainer& Users() const { return users; }
+
     void RegisterMainWindow(VarenMix* window) { mainWindow = window; }
     VarenMix* MainWindow() const { return mainWindow; }
 
@@ -86,6 +89,7 @@ private:
     bool OpenWindow(MachineWindow which);
     void CloseWindow(MachineWindow which);
 
+    CUsersContainer& users;
     bool signalsEnabled = false;
     QString programDirectory;
     QString logFilePath;

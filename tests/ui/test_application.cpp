@@ -2,6 +2,7 @@
 #include "settingsstore.h"
 #include "uitesthelpers.h"
 #include "varenmix.h"
+#include "userscontainer.h"
 #include "varenmixapp.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         UiTest::ClearSettings();
-        app = std::make_unique<CVarenMixApp>();
+        app = std::make_unique<CVarenMixApp>(users);
         app->SetApplication(qApp);
         app->EnableSignals(true);
         main = std::make_unique<VarenMix>(*app);
@@ -59,6 +60,7 @@ protected:
     }
     FakeWindow* Fake(MachineWindow which) const { return static_cast<FakeWindow*>(app->Window(which)); }
 
+    CUsersContainer users;
     std::unique_ptr<CVarenMixApp> app;
     std::unique_ptr<VarenMix> main;
     int built = 0;

@@ -1,5 +1,6 @@
 #include "logfile.h"
 #include "uitesthelpers.h"
+#include "userscontainer.h"
 #include "varenmixapp.h"
 
 #include <QDir>
@@ -50,7 +51,8 @@ TEST(LogFile, CallSitesNameThemselvesWithoutTheBuildFolders)
 TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
 {
     QTemporaryDir state;
-    CVarenMixApp app;
+    CUsersContainer users;
+    CVarenMixApp app(users);
     app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
     EXPECT_EQ(app.LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
     EXPECT_EQ(app.ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));

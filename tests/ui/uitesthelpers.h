@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 
 class QAbstractButton;
 class QMessageBox;
@@ -40,5 +41,11 @@ void AnswerNextMessage(int button, MessageSeen* seen = nullptr);
 QStringList ActionTexts(const QWidget* bar);
 
 } // namespace UiTest
+
+// Lets test failures show Qt strings as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 #endif

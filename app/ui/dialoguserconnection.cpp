@@ -1,0 +1,55 @@
+#include "dialoguserconnection.h"
+
+#include "messagehelpers.h"
+#include "ui_dialoguserconnection.h"
+#include "userscontainer.h"
+
+CDialogUserConnection::CDialogUserConnection(CUsersContainer& users, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CDialogUserConnection>())
+    , users(users)
+{
+    ui->setupUi(this);
+    ui->UsrConNameEdit->setMaxLength(users.LongestUserName());
+    ui->UsrConPasswordEdit->setMaxLength(users.LongestPassword());
+    if (const User* current = users.CurrentUser())
+        ui->UsrConNameEdit->setText(current->GetName());
+}
+
+CDialogUserConnection::~CDialogUserConnection() = default;
+
+void CDialogUserConnection::on_UsrConLogonButton_clicked()
+{
+    const CUsersContainer::LogonResult result =
+        users.Logon(ui->UsrConNameEdit->text(), ui->UsrConPasswordEdit->text());
+    switch (result) {
+    case CUsersContainer::LogonResult::Accepted:
+        accept();
+        return;
+    case CUsersContainer::LogonResult::UnknownName:
+        Refuse(CUsersContainer::LogonMessage(result), ui->UsrConNameEdit);
+        return;
+    case CUsersContainer::LogonResult::WrongPassword:
+        Refuse(CUsersContainer::LogonMessage(result), ui->UsrConPasswordEdit);
+        return;
+    }
+}
+
+void CDialogUserConnection::on_UsrConLogoffButton_clicked()
+{
+    users.LogOff();
+    accept();
+}
+
+void CDialogUserConnection::Refuse(const QString& text, QLineEdit* field)
+{
+    ShowWarning(this, windowTitle(), text);
+    field->setFocus();
+    field->selectAll();
+}
+
+void ShowLogon(CUsersContainer& users, QWidget* parent)
+{
+    CDialogUserConnection dialog(users, parent);
+    dialog.exec();
+}
