@@ -94,7 +94,10 @@ void CSerialPort::Open(const std::string& devicePath)
     raw.c_cflag &= ~(CRTSCTS | CSTOPB | PARENB | PARODD | CMSPAR | CSIZE);
     raw.c_cflag |= CS8;
     raw.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
-    raw.c_cc[VMIN] = 0;
+    // VMIN 1 with the non-blocking descriptor: an empty line reads as EAGAIN,
+    // so a read of 0 can only mean a hang-up (with VMIN 0 the two look the
+    // same). Time-outs are poll()'s business, not VTIME's.
+    raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     ::cfsetispeed(&raw, B9600);
     ::cfsetospeed(&raw, B9600);
@@ -266,7 +269,10 @@ int CSerialPort::Read(char* buffer, int count)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno != EAGAIN) {
+        // The descriptor is non-blocking, so an empty line gives EAGAIN; end
+        // of file (0) means the terminal was hung up (a pty whose machine
+        // side closed), and anything else is a device failure.
+        if (n == 0 || errno != EAGAIN) {
             m_errors |= CE_DEVICE;
             return got > 0 ? got : -1;
         }
