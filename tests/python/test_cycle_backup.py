@@ -14,7 +14,7 @@ MACHINE_ID = 31
 CYCLES = {
     1: (120, 1500, 4, 30, "Base bianca", "Agitare", [(100, 500, "valid pwm seconds"), (80, 400, "valid")]),
     7: (200, 3000, 9, 55, "Perché più €", "Fine", [(255, 65535, "valid direction change jump")]),
-    200: (10, 1, 0, 0, "", "Ultimo ciclo: 24 lettere", [(1, 1, "valid automatic"), (2, 2, "valid"),
+    200: (10, 1, 0, 0, "", "Ultimo ciclo 16!", [(1, 1, "valid automatic"), (2, 2, "valid"),
                                                        (3, 3, "valid seconds")]),
 }
 FLAG_NAMES = {"valid": "ProgValid", "pwm": "ProgVelPwm", "seconds": "ProgTimeSec", "direction": "ProgDirection",

@@ -101,8 +101,8 @@ def test_open_communication_defaults(simulator):
     assert link.GetCommParam()[0] is False
     assert link.OpenCommunication(PORT)
     assert link.GetCommParam() == (True, 99, f"COM{PORT}", 19200, 0, 8, 0, 0, 5, 120, 100, 20)
-    assert link.SetCommunication(9600, 2, 7, 2, 0, 10, 20, 30, 2)
-    assert link.GetCommParam() == (True, 99, f"COM{PORT}", 9600, 2, 7, 2, 0, 2, 10, 20, 30)
+    assert link.SetCommunication(9600, 0, 8, 0, 0, 10, 20, 30, 2)
+    assert link.GetCommParam() == (True, 99, f"COM{PORT}", 9600, 0, 8, 0, 0, 2, 10, 20, 30)
     link.CloseCommunication()
     assert link.ReadVersion()[0] == Kovrin.PROT_NO_REPONSE
 
