@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -50,16 +51,36 @@ struct DeviceMemory {
     std::string text;       // up to 32 characters, items ended by ';'
 };
 
-// What the running cycle looks like at this moment (read only for callers:
-// the machine changes it as it runs).
+// One step of a running cycle: a phase with its length and its speed.
+struct PlannedPhase {
+    int phase = 0;
+    uint32_t ticks = 0;
+    int speed = 0;              // signed speed value (negative: counter-clockwise)
+};
+
+// What the running cycle looks like at this moment. The machine fills it when
+// a cycle starts and changes it as the cycle runs; callers only read it.
 struct CycleState {
     bool running = false;
-    bool stopping = false;      // "AS": ramping down to a standstill
+    bool stopping = false;      // ramping down to a standstill (time used up, or "AS")
+    bool completed = false;     // the stop came from the time running out
     int sequence = 0;
     int phase = 0;              // phase number being run
     uint32_t remainingTicks = 0;
-    int speed = 0;              // signed speed value now (negative: counter-clockwise)
+    int speed = 0;              // signed speed value now
     uint64_t ticks = 0;         // ticks since the cycle started
+    // Taken from the sequence at the start, so that rewriting the sequence
+    // does not disturb the cycle already running.
+    std::vector<PlannedPhase> plan;
+    std::size_t step = 0;
+    uint32_t stepTicksLeft = 0;
+    uint8_t acceleration = 0;
+    bool repeat = false;        // "multiple": the phases repeat until the time is used
+};
+
+struct FirmwareChunk {
+    uint32_t address = 0;
+    std::vector<uint8_t> bytes;
 };
 
 struct FirmwareMemory {
@@ -68,7 +89,11 @@ struct FirmwareMemory {
     uint32_t receivedRecords = 0;   // records accepted in the current (or last) download
     uint32_t completedDownloads = 0;
     uint8_t lastError = 0;          // result code that ended the last download, 0 if none
-    std::map<uint32_t, uint8_t> image;  // assembled image of the current (or last) download
+    std::string pendingRecord;      // a record sent in pieces, waiting for its end
+    uint32_t segmentBase = 0;       // from type 02 and 04 records
+    // Data of the current (or last) download in arrival order; a record that
+    // continues the previous one is appended to it.
+    std::vector<FirmwareChunk> chunks;
     uint32_t startAddress = 0;      // from a type 03 or 05 record
     bool hasStartAddress = false;
 };

@@ -66,6 +66,9 @@ struct Options {
     bool saveOnStop = false;        // write the state back to stateFile at stop()
     std::string controlSocket;      // Unix stream socket for JSON control lines; empty: none
     std::string firmwareOut;        // the assembled image is written here after each end record
+    std::size_t frameHistory = 100000;  // received frames kept; the oldest go first
+    // Notable events (firmware written, a save that failed); none when empty.
+    std::function<void(const std::string&)> log;
 };
 
 class Simulator {

@@ -1,0 +1,147 @@
+// Stored sequences and their phases, and starting and stopping cycles.
+#include "CycleRunner.h"
+#include "MachineCommands.h"
+#include "ResultCodes.h"
+#include "WireFields.h"
+
+namespace mixersim {
+
+namespace {
+
+constexpr std::size_t kSequenceRequest = 2;         // sequence
+constexpr std::size_t kSetSequenceRequest = 16;     // sequence options speed acceleration time force
+constexpr std::size_t kPhaseRequest = 3;            // sequence phase
+constexpr std::size_t kSetPhaseRequest = 13;        // sequence phase options speed time
+
+Reply readSequence(MachineContext& context, std::string_view data)
+{
+    FieldReader fields(data);
+    uint32_t number = 0;
+    if (data.size() != kSequenceRequest)
+        return refuse(result::kLength);
+    if (!fields.hex(2, number))
+        return refuse(result::kFormat);
+    const auto found = context.memory.sequences.find(static_cast<int>(number));
+    if (found == context.memory.sequences.end())
+        return refuse(result::kNoSequence);
+    const SequenceMemory& s = found->second;
+    return answer(hexField(number, 2) + hexField(s.options, 2) + hexField(s.speed, 2)
+                  + hexField(s.accelerationTime, 2) + hexField(s.agitationTime, 4) + hexField(s.clampingForce, 4));
+}
+
+// Writing a sequence creates it when it is new. Any field sent as '#'
+// characters keeps what the machine has (zero for a new sequence).
+Reply setSequence(MachineContext& context, std::string_view data)
+{
+    if (data.size() != kSetSequenceRequest)
+        return refuse(result::kLength);
+    FieldReader fields(data);
+    uint32_t number = 0;
+    if (!fields.hex(2, number))
+        return refuse(result::kFormat);
+    const auto found = context.memory.sequences.find(static_cast<int>(number));
+    SequenceMemory sequence = found != context.memory.sequences.end() ? found->second : SequenceMemory{};
+    uint32_t options = sequence.options, speed = sequence.speed, acceleration = sequence.accelerationTime;
+    uint32_t time = sequence.agitationTime, force = sequence.clampingForce;
+    if (!fields.hexOrKeep(2, options) || !fields.hexOrKeep(2, speed) || !fields.hexOrKeep(2, acceleration)
+        || !fields.hexOrKeep(4, time) || !fields.hexOrKeep(4, force))
+        return refuse(result::kFormat);
+    sequence.options = static_cast<uint8_t>(options);
+    sequence.speed = static_cast<uint8_t>(speed);
+    sequence.accelerationTime = static_cast<uint8_t>(acceleration);
+    sequence.agitationTime = static_cast<uint16_t>(time);
+    sequence.clampingForce = static_cast<uint16_t>(force);
+    context.memory.sequences[static_cast<int>(number)] = std::move(sequence);
+    return answer({});
+}
+
+Reply readPhase(MachineContext& context, std::string_view data)
+{
+    if (data.size() != kPhaseRequest)
+        return refuse(result::kLength);
+    FieldReader fields(data);
+    uint32_t number = 0, phaseNumber = 0;
+    if (!fields.hex(2, number) || !fields.hex(1, phaseNumber))
+        return refuse(result::kFormat);
+    const auto sequence = context.memory.sequences.find(static_cast<int>(number));
+    if (sequence == context.memory.sequences.end())
+        return refuse(result::kNoSequence);
+    const auto phase = sequence->second.phases.find(static_cast<int>(phaseNumber));
+    if (phase == sequence->second.phases.end())
+        return refuse(result::kNoPhase);
+    const PhaseMemory& p = phase->second;
+    return answer(std::string(data) + hexField(p.options, 4) + hexField(p.speed, 2) + hexField(p.time, 4));
+}
+
+Reply setPhase(MachineContext& context, std::string_view data)
+{
+    if (data.size() != kSetPhaseRequest)
+        return refuse(result::kLength);
+    FieldReader fields(data);
+    uint32_t number = 0, phaseNumber = 0;
+    if (!fields.hex(2, number) || !fields.hex(1, phaseNumber))
+        return refuse(result::kFormat);
+    const auto sequence = context.memory.sequences.find(static_cast<int>(number));
+    if (sequence == context.memory.sequences.end())
+        return refuse(result::kNoSequence);
+    auto& phases = sequence->second.phases;
+    const auto found = phases.find(static_cast<int>(phaseNumber));
+    PhaseMemory phase = found != phases.end() ? found->second : PhaseMemory{};
+    uint32_t options = phase.options, speed = phase.speed, time = phase.time;
+    if (!fields.hexOrKeep(4, options) || !fields.hexOrKeep(2, speed) || !fields.hexOrKeep(4, time))
+        return refuse(result::kFormat);
+    // Bits 9 to 15 of the options word have no meaning; the machine keeps none.
+    phase.options = static_cast<uint16_t>(options & 0x01FF);
+    phase.speed = static_cast<uint8_t>(speed);
+    phase.time = static_cast<uint16_t>(time);
+    phases[static_cast<int>(phaseNumber)] = phase;
+    return answer({});
+}
+
+Reply startCycleCommand(MachineContext& context, std::string_view data)
+{
+    if (data.size() != kSequenceRequest)
+        return refuse(result::kLength);
+    FieldReader fields(data);
+    uint32_t number = 0;
+    if (!fields.hex(2, number))
+        return refuse(result::kFormat);
+    return resultOnly(startCycle(context.memory, static_cast<int>(number)));
+}
+
+Reply stopCommand(MachineContext& context, std::string_view data)
+{
+    if (!data.empty())
+        return refuse(result::kLength);
+    stopCycle(context.memory);
+    return answer({});
+}
+
+Reply haltCommand(MachineContext& context, std::string_view data)
+{
+    if (!data.empty())
+        return refuse(result::kLength);
+    haltCycle(context.memory);
+    return answer({});
+}
+
+// The three-letter option commands are acknowledged but change nothing: the
+// options of sequences and phases are written through "SS" and "SP".
+Reply acknowledge(MachineContext&, std::string_view) { return answer({}); }
+
+}  // namespace
+
+void addCycleCommands(HandlerMap& handlers)
+{
+    handlers["RS"] = readSequence;
+    handlers["SS"] = setSequence;
+    handlers["RP"] = readPhase;
+    handlers["SP"] = setPhase;
+    handlers["SC"] = startCycleCommand;
+    handlers["AS"] = stopCommand;
+    handlers["AT"] = haltCommand;
+    handlers["SPO"] = acknowledge;
+    handlers["SSO"] = acknowledge;
+}
+
+}  // namespace mixersim

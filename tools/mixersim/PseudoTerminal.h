@@ -1,0 +1,57 @@
+// The simulator's side of the line: a pseudo-terminal whose slave is what a
+// client opens as its serial port, and the COMn link that names it.
+//
+// The simulator keeps its own descriptor on the slave open for its whole
+// life. Without it, the master reports a hang-up as soon as a client closes
+// the port, and poll() would wake up for ever. Keeping the slave open has a
+// price: the terminal is never closed for good, so the exclusive mode a
+// client sets (TIOCEXCL) would outlive the client and lock out the next one,
+// and answers nobody read would wait for the next client. An inotify watch on
+// the slave counts the clients' opens and closes; when the last client is
+// gone, the exclusive mode is cleared and the queues are flushed, as a real
+// port's final close does.
+#pragma once
+
+#include "UniqueFd.h"
+
+#include <string>
+
+namespace mixersim {
+
+class PseudoTerminal {
+public:
+    PseudoTerminal() = default;
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    bool open(std::string& error);
+    // Links `linkPath` to the slave. A link left by a simulator that is gone
+    // (its device no longer exists) is replaced; anything else is kept and
+    // reported.
+    bool link(const std::string& linkPath, std::string& error);
+    // Removes the link if it still points at this terminal.
+    void unlink();
+    void close();
+
+    int masterFd() const { return master_.get(); }
+    int watchFd() const { return watch_.get(); }
+    const std::string& devicePath() const { return device_; }
+    const std::string& linkPath() const { return link_; }
+    int clients() const { return clients_; }
+
+    // Reads the pending open/close events of the slave.
+    void handleWatchEvents();
+
+private:
+    void lastClientGone();
+
+    UniqueFd master_;
+    UniqueFd slave_;
+    UniqueFd watch_;
+    std::string device_;
+    std::string link_;
+    int clients_ = 0;
+};
+
+}  // namespace mixersim
