@@ -18,7 +18,7 @@ using sqlitesupport::StatementUse;
 struct Wdbase::Statements
 {
     Statement byPosition, first, last, after, before;
-    Statement firstByKey, lastByKey, sameKeyAfter, greaterKey, sameKeyBefore, lesserKey, seek;
+    Statement firstByKey, lastByKey, afterByKey, beforeByKey, seek;
     Statement count, insert, update, mark;
     Statement firstMarked, removeMarked, survivorsFrom, renumber;
 
@@ -34,10 +34,12 @@ struct Wdbase::Statements
         before = rows("WHERE _recno < ?1 ORDER BY _recno DESC LIMIT 1");
         firstByKey = rows("ORDER BY " + key + ", _recno LIMIT 1");
         lastByKey = rows("ORDER BY " + key + " DESC, _recno DESC LIMIT 1");
-        sameKeyAfter = rows("WHERE " + key + " = ?1 AND _recno > ?2 ORDER BY _recno LIMIT 1");
-        greaterKey = rows("WHERE " + key + " > ?1 ORDER BY " + key + ", _recno LIMIT 1");
-        sameKeyBefore = rows("WHERE " + key + " = ?1 AND _recno < ?2 ORDER BY _recno DESC LIMIT 1");
-        lesserKey = rows("WHERE " + key + " < ?1 ORDER BY " + key + " DESC, _recno DESC LIMIT 1");
+        // Written so that SQLite starts the index search at the current key;
+        // the equivalent row-value comparison would scan the whole index.
+        afterByKey = rows("WHERE " + key + " >= ?1 AND (" + key + " > ?1 OR _recno > ?2) ORDER BY " + key +
+                          ", _recno LIMIT 1");
+        beforeByKey = rows("WHERE " + key + " <= ?1 AND (" + key + " < ?1 OR _recno < ?2) ORDER BY " + key +
+                           " DESC, _recno DESC LIMIT 1");
         seek = rows("WHERE " + key + " = ?1 ORDER BY _recno LIMIT 1");
         count = sqlitesupport::Prepare(db, "SELECT coalesce(max(_recno), 0) FROM " + table);
         insert = sqlitesupport::Prepare(db, schema.InsertRow());
@@ -47,8 +49,8 @@ struct Wdbase::Statements
         removeMarked = sqlitesupport::Prepare(db, "DELETE FROM " + table + " WHERE _deleted <> 0");
         survivorsFrom = sqlitesupport::Prepare(db, "SELECT _recno FROM " + table + " WHERE _recno > ?1 ORDER BY _recno");
         renumber = sqlitesupport::Prepare(db, "UPDATE " + table + " SET _recno = ?1 WHERE _recno = ?2");
-        for (const Statement* s : {&byPosition, &first, &last, &after, &before, &firstByKey, &lastByKey, &sameKeyAfter,
-                                   &greaterKey, &sameKeyBefore, &lesserKey, &seek, &count, &insert, &update, &mark,
+        for (const Statement* s : {&byPosition, &first, &last, &after, &before, &firstByKey, &lastByKey, &afterByKey,
+                                   &beforeByKey, &seek, &count, &insert, &update, &mark,
                                    &firstMarked, &removeMarked, &survivorsFrom, &renumber})
             if (!*s)
                 return false;
@@ -268,18 +270,11 @@ Wdbase::Fetched Wdbase::FetchStep(Step step)
     case Step::Backward: {
         const bool forward = step == Step::Forward;
         if (byKey) {
-            // Records with the same key follow each other in file order.
-            {
-                StatementUse same((forward ? s.sameKeyAfter : s.sameKeyBefore).get());
-                sqlite3_bind_text(same.get(), 1, m_key.data(), static_cast<int>(m_key.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int64(same.get(), 2, m_recno);
-                const Fetched found = FetchInto(same.get());
-                if (found != Fetched::None)
-                    return found;
-            }
-            StatementUse other((forward ? s.greaterKey : s.lesserKey).get());
-            sqlite3_bind_text(other.get(), 1, m_key.data(), static_cast<int>(m_key.size()), SQLITE_TRANSIENT);
-            return FetchInto(other.get());
+            // Key order, records with the same key in file order.
+            StatementUse next((forward ? s.afterByKey : s.beforeByKey).get());
+            sqlite3_bind_text(next.get(), 1, m_key.data(), static_cast<int>(m_key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(next.get(), 2, m_recno);
+            return FetchInto(next.get());
         }
         StatementUse next((forward ? s.after : s.before).get());
         sqlite3_bind_int64(next.get(), 1, m_recno);
