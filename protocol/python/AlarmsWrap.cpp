@@ -17,7 +17,8 @@ public:
 
 void RegisterAlarms()
 {
-    boost::python::class_<AlarmsWrap, boost::noncopyable>("Alarms")
+    boost::python::class_<AlarmsWrap, boost::noncopyable>("Alarms",
+        "The machine's alarm flags; GetString() describes the alarms set, one line each.")
         .def("Read", &Alarms::Read, &AlarmsWrap::BuiltInRead)
         .def("GetNum", &Alarms::GetNum)
         .def("GetString", &Alarms::GetString)

@@ -19,7 +19,8 @@ public:
 
 void RegisterGeneralMessages()
 {
-    boost::python::class_<GeneralMessagesWrap, boost::noncopyable>("GeneralMessages")
+    boost::python::class_<GeneralMessagesWrap, boost::noncopyable>("GeneralMessages",
+        "The machine's four general display messages (index 0 to 3).")
         .def("Read", &GeneralMessages::Read, &GeneralMessagesWrap::BuiltInRead)
         .def("Write", &GeneralMessages::Write, &GeneralMessagesWrap::BuiltInWrite)
         .def("Set", &GeneralMessages::Set)

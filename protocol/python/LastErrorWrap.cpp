@@ -15,7 +15,8 @@ class LastErrorWrap : public Overridable<LastError> {
 
 void RegisterLastError()
 {
-    boost::python::class_<LastErrorWrap, boost::noncopyable>("LastError")
+    boost::python::class_<LastErrorWrap, boost::noncopyable>("LastError",
+        "A result code kept by the script: GetError() gives (code, text).")
         .def("SetErrorCode", &LastError::SetErrorCode)
         .def("GetError", &LastError::GetError)
         .def("BoolSuccess", &LastError::BoolSuccess)

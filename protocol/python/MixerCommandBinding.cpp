@@ -304,7 +304,8 @@ int DownloadFw(CMixerCommand& link, const std::string& path)
 void RegisterMixerCommand()
 {
     using bp::arg;
-    bp::class_<CMixerCommand, boost::noncopyable>("CMixerCommand")
+    bp::class_<CMixerCommand, boost::noncopyable>("CMixerCommand",
+        "A serial link of its own to one mixer; outputs come back as (result, outputs...).")
         .def("OpenCommunication", &OpenCommunication,
              (arg("self"), arg("port") = 1, arg("baudRate") = 19200, arg("parity") = 0, arg("dataBits") = 8,
               arg("stopBits") = 0, arg("flowControl") = 0, arg("readTotalMultiplier") = 120,

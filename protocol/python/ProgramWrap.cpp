@@ -15,7 +15,8 @@ class ProgramWrap : public Overridable<Program> {
 
 void RegisterProgram()
 {
-    boost::python::class_<ProgramWrap, boost::noncopyable>("Program")
+    boost::python::class_<ProgramWrap, boost::noncopyable>("Program",
+        "One phase of a cycle, exchanged with the machine and the phase table.")
         .def("Read", &Program::Read)
         .def("Write", &Program::Write)
         .def("WriteOptions", &Program::WriteOptions)

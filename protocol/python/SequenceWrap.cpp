@@ -15,7 +15,8 @@ class SequenceWrap : public Overridable<Sequence> {
 
 void RegisterSequence()
 {
-    boost::python::class_<SequenceWrap, boost::noncopyable>("Sequence")
+    boost::python::class_<SequenceWrap, boost::noncopyable>("Sequence",
+        "One cycle with its two messages, exchanged with the machine and the cycle table.")
         .def("Read", &Sequence::Read)
         .def("Write", &Sequence::Write)
         .def("DbRead", &Sequence::DbRead)

@@ -32,7 +32,8 @@ public:
 
 void RegisterSettings()
 {
-    boost::python::class_<SettingsWrap, boost::noncopyable>("Settings")
+    boost::python::class_<SettingsWrap, boost::noncopyable>("Settings",
+        "The machine's version, options, pins, counters, encoder and clamping-force lines.")
         .def("ReadVersion", &Settings::ReadVersion, &SettingsWrap::BuiltInReadVersion)
         .def("ReadOptions", &Settings::ReadOptions, &SettingsWrap::BuiltInReadOptions)
         .def("ReadSettings", &Settings::ReadSettings, &SettingsWrap::BuiltInReadSettings)

@@ -15,7 +15,8 @@ class StatusWrap : public Overridable<Status> {
 
 void RegisterStatus()
 {
-    boost::python::class_<StatusWrap, boost::noncopyable>("Status")
+    boost::python::class_<StatusWrap, boost::noncopyable>("Status",
+        "The machine's status flags, the cycle in execution and the motor speed, as of the last Read().")
         .def("Read", &Status::Read)
         .def("IsCycling", &Status::IsCycling)
         .def("IsRepositioning", &Status::IsRepositioning)
