@@ -1,0 +1,110 @@
+#pragma once
+
+#include "commrecords.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+class Machine;
+class MachineText;
+class PrgMachineKey;
+class Program;
+class Sequence;
+
+// The one place of the program that talks to a machine. It owns the program's
+// single mixer link, offers one operation per thing the windows need, stops
+// each operation at the first failed command, and keeps the failing result
+// code and the name of the item being exchanged for the error message.
+//
+// Operations run on the communication thread only (a window arms a task and
+// reads the outcome after the task's signal). Every operation returns true on
+// success. In demonstration mode (the setting Settings/CommunicationDemo,
+// read whenever the port is opened or closed) every operation succeeds at once
+// without a port, and reads give made-up values.
+//
+// A result of 63, or 104 (the machine does not know the command), counts as
+// success everywhere: a machine without an optional command is not an error.
+namespace CommInterface {
+
+// Result codes of the gateway itself, beside those of the link.
+constexpr int kPortOpenError = 998;     // the port could not be opened
+constexpr int kChecksumMismatch = 999;  // received data failed a checksum comparison
+
+// Module state, written by the operations.
+bool DemoMode();
+int LastResult();                 // code of the last failure; 0 after success
+QString CurrentItem();            // item being exchanged; kept until the next item
+quint32 LastCycleChecksum();      // last sent or read cycle checksum
+quint32 LastDataChecksum();       // last sent or read checksum of the settings of cycles
+ReadCycleValues LastReadCycleValues();
+// Back to the state of program start (no failure, no item, checksums 0).
+void ResetState();
+
+// Opens (open = true) the port of `machine` with its serial settings and 5
+// attempts per command, or closes the port. A null machine cannot be opened.
+bool OpenPort(const Machine* machine, bool open);
+
+// Sends exactly one of start cycle, stop, stop at once (the first flag set
+// wins). With no flag nothing is sent and the last result decides.
+bool ExecuteCycleCommand(int cycle, bool start, bool stop, bool stopNow);
+bool ResetMachine();
+bool ReadStatusFlags(StatusFlags& flags);
+bool ReadMachineState(MachineState& state);
+bool ReadBasicData(BasicData& data);
+bool WriteBasicData(const BasicData& data);
+bool ReadWorkingData(WorkingData& data);
+bool WriteWorkingData(const WorkingData& data);
+
+// The machine's configuration, block by block. A read changes the machine
+// only as far as its reads succeeded (see each block in the source).
+bool SendCycleSettings(const Machine& machine);
+bool ReadCycleSettings(Machine& machine);
+bool SendLines(const Machine& machine, bool withCalibration);
+bool ReadLines(Machine& machine);
+bool SendEncoderData(const Machine& machine);
+bool ReadEncoderData(Machine& machine);
+bool SendOptions(const Machine& machine);
+bool ReadOptions(Machine& machine);
+bool SendDevices(const Machine& machine);
+bool ReadDevices(Machine& machine);
+bool SendConfigCode(const Machine& machine);
+bool ReadConfigCode(Machine& machine);
+bool SendManualData(const Machine& machine);
+bool ReadManualData(Machine& machine);
+
+// Cycles and phases in machine cycle `slot`. A read of a slot or phase the
+// machine does not have succeeds with exists / isPhase false.
+bool SendCycle(const Sequence& cycle, int slot);
+bool ReadCycle(Sequence& cycle, int slot, bool& exists);
+bool SendPhase(const Program& phase, int slot, int index);
+bool ReadPhase(Program& phase, int slot, int number, bool& isPhase);
+// Ends the cycle's phase list on the machine after `index` phases.
+bool SendFinalPhase(int slot, int index);
+
+// A machine key: its number (from 1), function and, for a key with a cycle
+// group, the machine cycle numbers of that group of `machine`.
+bool SendKey(const Machine& machine, const PrgMachineKey& key);
+bool ReadKey(int number, int& function, std::vector<quint8>& codes, bool& isKey);
+
+// Display messages.
+bool ReadMessageInfo(int& count, int& maxLength);
+bool SendTranslatedText(const MachineText& message, int maxLength);
+bool ReadTranslatedText(int number, MachineText& message);
+
+// Firmware download: the start command, then one Intel HEX line per call.
+bool StartFirmware();
+bool SendFirmwareLine(const QString& line);
+
+// The serial port numbers present, ascending.
+bool ListPorts(std::vector<quint8>& ports);
+
+// The text of the last failure: empty after success, else the item name (if
+// any), " - " and the text of the result code.
+QString ErrorText();
+// What a window shows after a failure: "Communication error: " + ErrorText();
+// empty when the last operation succeeded.
+QString CommErrorMessage();
+
+}  // namespace CommInterface
