@@ -1,24 +1,44 @@
 #include "modellog.h"
 
+#include <QtGlobal>
+
 #include <utility>
+
+namespace ModelLog {
 
 namespace {
 
-ModelLogSink& Sink()
+Sink& InstalledSink()
 {
-    static ModelLogSink sink;
+    static Sink sink;
     return sink;
+}
+
+// The record names the file, not the build machine's folder layout.
+const char* BaseName(const char* path)
+{
+    const char* base = path;
+    for (const char* c = path; *c != '\0'; ++c) {
+        if (*c == '/' || *c == '\\')
+            base = c + 1;
+    }
+    return base;
 }
 
 } // namespace
 
-void SetModelLogSink(ModelLogSink sink)
+void SetSink(Sink sink)
 {
-    Sink() = std::move(sink);
+    InstalledSink() = std::move(sink);
 }
 
-void ModelLog(const char* sourceFile, int line)
+void Write(const char* sourceFile, int line)
 {
-    if (const ModelLogSink& sink = Sink())
-        sink(sourceFile, line);
+    const char* name = BaseName(sourceFile);
+    if (InstalledSink())
+        InstalledSink()(name, line);
+    else
+        qWarning("\"%s\" %i", name, line);
 }
+
+} // namespace ModelLog

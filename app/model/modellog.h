@@ -3,16 +3,23 @@
 
 #include <functional>
 
-// Internal faults of the model (an object that could not be created, an empty
-// list slot, an element missing from its list, a text cut to fit) become a
-// record of the program log: the place in the source and nothing else. The
-// model has no log file of its own; the program installs the sink that writes
-// it. Without a sink the records are dropped, which suits tests and tools.
-using ModelLogSink = std::function<void(const char* sourceFile, int line)>;
+// Internal faults of the model (a missing element in a list, a factor that
+// would divide by zero) are never shown to the user: they become one record in
+// the program's log file, made of the source file and the line. The model has
+// no access to that file, so the program installs the writer at start-up; until
+// then the records go to Qt's warning channel.
+namespace ModelLog {
 
-void SetModelLogSink(ModelLogSink sink);
-void ModelLog(const char* sourceFile, int line);
+using Sink = std::function<void(const char* sourceFile, int line)>;
 
-#define MODEL_LOG() ModelLog(__FILE__, __LINE__)
+// Installs the writer of log records; an empty sink restores the default.
+void SetSink(Sink sink);
+
+// Writes one record through the installed sink.
+void Write(const char* sourceFile, int line);
+
+} // namespace ModelLog
+
+#define MODEL_LOG() ModelLog::Write(__FILE__, __LINE__)
 
 #endif // MODELLOG_H
