@@ -8,6 +8,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace kovrin {
@@ -124,10 +126,31 @@ bool CSerialPort::Apply(const termios& settings)
 {
     if (m_fd < 0)
         return false;
-    if (::tcsetattr(m_fd, TCSANOW, &settings) != 0)
+    if (::tcsetattr(m_fd, TCSANOW, &settings) != 0 && !FramingIgnoredByPseudoTerminal(settings))
         return false;
     m_settings = settings;
     return true;
+}
+
+bool CSerialPort::FramingIgnoredByPseudoTerminal(const termios& wanted) const
+{
+    // A pseudo-terminal has no UART: its driver always reports 8 bits without
+    // parity, and glibc turns that into EINVAL when other framing was asked
+    // for. Character framing means nothing on such a line (the simulator
+    // takes any), so the port accepts it there when everything else was
+    // applied; a real port still refuses what its UART cannot do.
+    struct stat info {};
+    constexpr unsigned kFirstPtySlaveMajor = 136;   // UNIX98 pty slaves: 136..143
+    if (errno != EINVAL || ::fstat(m_fd, &info) != 0 || !S_ISCHR(info.st_mode) ||
+        major(info.st_rdev) < kFirstPtySlaveMajor || major(info.st_rdev) > kFirstPtySlaveMajor + 7)
+        return false;
+    termios applied{};
+    if (::tcgetattr(m_fd, &applied) != 0)
+        return false;
+    constexpr tcflag_t kForced = PARENB | CSIZE;
+    return (applied.c_cflag & ~kForced) == (wanted.c_cflag & ~kForced) && applied.c_iflag == wanted.c_iflag &&
+           applied.c_oflag == wanted.c_oflag && applied.c_lflag == wanted.c_lflag &&
+           ::cfgetospeed(&applied) == ::cfgetospeed(&wanted);
 }
 
 int CSerialPort::SetBaudRate(int baudRate)

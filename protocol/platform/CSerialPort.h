@@ -43,6 +43,7 @@ private:
     // Applies a changed copy of the current settings; keeps the old ones if
     // the driver refuses.
     bool Apply(const termios& settings);
+    bool FramingIgnoredByPseudoTerminal(const termios& wanted) const;
     // Waits until the descriptor is ready for `events` or timeoutMs passed
     // (-1: no limit). False on time-out; records a device error on hang-up.
     bool WaitFor(short events, int timeoutMs);

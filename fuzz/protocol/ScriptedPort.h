@@ -1,0 +1,64 @@
+#pragma once
+
+// A serial port whose answers come from a script instead of a machine: the
+// fuzzer's way to put arbitrary bytes behind every command without the
+// waits of a real line.
+
+#include "platform/SerialPortBase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
+
+class ScriptedPort final : public kovrin::SerialPortBase {
+public:
+    // Each answer is handed out by one Read. With echoMnemonic set, the answer
+    // is prefixed with "@99" and the mnemonic of the last frame written, so
+    // that arbitrary bytes get past the echo check and reach the fields.
+    struct Answer {
+        bool echoMnemonic = false;
+        std::string bytes;
+    };
+
+    void Queue(Answer answer) { m_answers.push_back(std::move(answer)); }
+
+    int Read(char* buffer, int count) override
+    {
+        if (m_answers.empty() || count <= 0)
+            return 0;
+        Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        std::string text = answer.echoMnemonic ? "@99" + m_lastMnemonic + answer.bytes : answer.bytes;
+        const size_t n = std::min(text.size(), static_cast<size_t>(count));
+        std::memcpy(buffer, text.data(), n);
+        return static_cast<int>(n);
+    }
+    int Write(const char* data, int count) override
+    {
+        const std::string frame(data, static_cast<size_t>(count));
+        // "@", unit (2), then the mnemonic up to the "0" that follows it.
+        m_lastMnemonic = frame.size() >= 5 ? frame.substr(3, 2) : std::string();
+        return count;
+    }
+    bool IsValid() const override { return true; }
+    int SetBaudRate(int) override { return 1; }
+    int SetParityDataStop(int, int, int) override { return 1; }
+    int SetFlowControl(int, int, int, char, char) override { return 1; }
+    int SetReadTimeouts(int, int, int) override { return 1; }
+    int SetWriteTimeouts(int, int) override { return 1; }
+    int PurgeComm(unsigned long) override { return 1; }
+    int ClearCommError(kovrin::CommStatus*, unsigned long*) override { return 1; }
+    bool HasPendingError() const override { return false; }
+    int GetCommTimeouts(kovrin::CommTimeouts* timeouts) const override
+    {
+        *timeouts = {};
+        return 1;
+    }
+    const kovrin::SerialPortData& GetCommConfigData() const override { return m_config; }
+
+private:
+    std::deque<Answer> m_answers;
+    std::string m_lastMnemonic;
+    kovrin::SerialPortData m_config;
+};

@@ -1,0 +1,57 @@
+#include "SimulatorFixture.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+void SimulatorTest::SetUp()
+{
+    ASSERT_FALSE(m_dir.path().empty());
+    m_portDir = std::make_unique<ScopedEnv>("MIXPORTDIR", (m_dir / "ports").c_str());
+    m_logDir = std::make_unique<ScopedEnv>("MIXLOGDIR", (m_dir / "state").c_str());
+    // No trace texts unless a test listens for them.
+    m_trace = std::make_unique<ScopedEnv>("MIXTRACE", "");
+    mixersim::Options options;
+    options.portDir = m_dir / "ports";
+    options.comNumber = 1;
+    m_sim = std::make_unique<mixersim::Simulator>(options);
+    ASSERT_TRUE(m_sim->start()) << m_sim->lastError();
+}
+
+void SimulatorTest::TearDown()
+{
+    m_mixer.reset();
+    if (m_sim)
+        m_sim->stop();
+}
+
+CMixerCommand& SimulatorTest::OpenLink(int attempts, int readTotalConstant)
+{
+    m_mixer = std::make_unique<CMixerCommand>();
+    EXPECT_TRUE(m_mixer->OpenCommunication(1, 19200, 0, 8, 0, 0, 0, readTotalConstant, 0, attempts));
+    return *m_mixer;
+}
+
+std::vector<std::string> SimulatorTest::TakeFrames()
+{
+    m_sim->waitUntilIdle(2s);
+    std::vector<std::string> frames = m_sim->receivedFrames();
+    m_sim->clearReceivedFrames();
+    return frames;
+}
+
+std::vector<std::string> SimulatorTest::TakeRequests()
+{
+    std::vector<std::string> requests;
+    for (const std::string& frame : TakeFrames())
+        requests.push_back(RequestOf(frame));
+    return requests;
+}
+
+std::string RequestOf(const std::string& frame)
+{
+    // "@", unit (2), mnemonic (2), "0", data, checksum (2), "*", CR.
+    if (frame.size() < 10)
+        return "?" + frame;
+    return frame.substr(3, 2) + " " + frame.substr(6, frame.size() - 10);
+}

@@ -1,0 +1,350 @@
+// The serial link against the simulated mixer over a real pseudo-terminal:
+// frames on the wire, every result-code path, retries, recovery, the unit
+// address, transmission off, the trace file and the trace socket, and the
+// link's ownership rules.
+
+#include "SimulatorFixture.h"
+
+#include "MixerLink.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class LinkTest : public SimulatorTest {
+protected:
+    void SetUp() override
+    {
+        SimulatorTest::SetUp();
+        // The "CE" probe has its own tests; here commands go straight out.
+        kovrin::MixerLink::SetProbePending(false);
+    }
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+} // namespace
+
+TEST_F(LinkTest, FramesOfTheExamplesByteForByte)
+{
+    Memory([](mixersim::MachineMemory& m) { m.protocolVersion = {0x0102, 0xBEEF}; });
+    CMixerCommand& mixer = OpenLink();
+    ASSERT_TRUE(mixer.SetMixerUnit(5));
+    int version1 = -1;
+    EXPECT_EQ(mixer.ReadVersion(&version1, nullptr, nullptr, nullptr, nullptr, nullptr), PROT_OK);
+    int first = 0;
+    int second = 0;
+    EXPECT_EQ(mixer.ReadProtVersion(&first, &second), PROT_OK);
+    EXPECT_EQ(first, 0x0102);
+    EXPECT_EQ(second, 0xBEEF);
+    ASSERT_TRUE(mixer.SetMixerUnit(1));
+    EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
+    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{"@05RV071*\r", "@05PV073*\r", "@01RT077*\r"}));
+    EXPECT_EQ(sim().memory().resets, 1u);
+    EXPECT_EQ(mixer.ReadDLLVersion(), 1);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(mixersim::Faults&)> fault;
+    int expectedResult;
+    size_t expectedFrames;   // with 3 attempts
+};
+
+class LinkFailureTest : public LinkTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LinkFailureTest, ResultAfterTheAttemptsMade)
+{
+    const FailureCase& c = GetParam();
+    Faults(c.fault);
+    CMixerCommand& mixer = OpenLink(3, 150);
+    int first = -1;
+    int second = -1;
+    EXPECT_EQ(mixer.ReadProtVersion(&first, &second), c.expectedResult);
+    const std::vector<std::string> frames = TakeFrames();
+    EXPECT_EQ(frames.size(), c.expectedFrames);
+    for (const std::string& frame : frames)
+        EXPECT_EQ(RequestOf(frame), "PV ");   // every retry is the same frame
+    if (c.expectedResult == PROT_NO_REPONSE || c.expectedResult == PROT_UNKNOWN_COMMAND_ERROR) {
+        EXPECT_EQ(first, 0);   // no usable answer: outputs read 0
+        EXPECT_EQ(second, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LinkFailureTest,
+    ::testing::Values(
+        FailureCase{"silence", [](mixersim::Faults& f) { f.silenceNext = 100; }, PROT_NO_REPONSE, 3},
+        FailureCase{"wrongEcho", [](mixersim::Faults& f) { f.wrongEcho = "RV"; }, PROT_UNKNOWN_COMMAND_ERROR, 3},
+        FailureCase{"machineCodeReadAsHex", [](mixersim::Faults& f) { f.resultCodes["PV"] = {0x32, -1}; },
+                    PROT_NUM_UNIT_ERROR, 3},
+        FailureCase{"machineCodeOnceThenGood", [](mixersim::Faults& f) { f.resultCodes["PV"] = {0x32, 1}; },
+                    PROT_OK, 2},
+        FailureCase{"silentOnceThenGood", [](mixersim::Faults& f) { f.silenceNext = 1; }, PROT_OK, 2},
+        FailureCase{"garbageTwiceThenGood",
+                    [](mixersim::Faults& f) {
+                        f.garbage = "\x15zz";
+                        f.garbageCount = 2;
+                    },
+                    PROT_OK, 3}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(LinkTest, NoPortMeansNoResponse)
+{
+    CMixerCommand mixer;
+    int value = -1;
+    EXPECT_EQ(mixer.ReadProtVersion(&value, nullptr), PROT_NO_REPONSE);
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 100, 0, 1));
+    EXPECT_FALSE(mixer.GetCommParam(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr));
+    EXPECT_FALSE(mixer.OpenCommunication(97, 19200, 0, 8, 0, 0, 0, 100, 0, 1));   // no such port
+    EXPECT_EQ(mixer.ReadProtVersion(&value, nullptr), PROT_NO_REPONSE);
+    EXPECT_TRUE(TakeFrames().empty());
+}
+
+TEST_F(LinkTest, UnitAddressOutsideTwoDigitsIsRefused)
+{
+    CMixerCommand& mixer = OpenLink();
+    EXPECT_EQ(mixer.ReadMixerUnit(), 99);
+    ASSERT_TRUE(mixer.SetMixerUnit(0));
+    EXPECT_FALSE(mixer.SetMixerUnit(100));
+    EXPECT_FALSE(mixer.SetMixerUnit(-1));
+    EXPECT_EQ(mixer.ReadMixerUnit(), 0);
+    EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
+    const std::vector<std::string> frames = TakeFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].substr(0, 3), "@00");
+}
+
+TEST_F(LinkTest, ZeroAttemptsSendNothing)
+{
+    CMixerCommand mixer;
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 100, 0, 0));
+    EXPECT_EQ(mixer.ResetMixer(), PROT_PARAMETER_ERROR);
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 100, 0, -2));
+    EXPECT_EQ(mixer.ResetMixer(), PROT_PARAMETER_ERROR);
+    EXPECT_TRUE(TakeFrames().empty());
+}
+
+TEST_F(LinkTest, RefusedSettingKeepsThePortButNotTheAttempts)
+{
+    CMixerCommand mixer;
+    EXPECT_FALSE(mixer.OpenCommunication(1, 14400, 0, 8, 0, 0, 0, 100, 0, 3));
+    int attempts = -1;
+    char name[KOVRIN_PORT_NAME_SIZE] = {};
+    ASSERT_TRUE(mixer.GetCommParam(nullptr, name, nullptr, nullptr, nullptr, nullptr, nullptr, &attempts, nullptr,
+                                   nullptr, nullptr));
+    EXPECT_STREQ(name, "COM1");
+    EXPECT_EQ(attempts, 0);   // the step that stores them was never reached
+    ASSERT_TRUE(mixer.SetCommunication(9600, 0, 8, 0, 0, 0, 300, 0, 2));
+    EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
+}
+
+TEST_F(LinkTest, CommParametersAsConfigured)
+{
+    CMixerCommand mixer;
+    ASSERT_TRUE(mixer.SetMixerUnit(7));
+    ASSERT_TRUE(mixer.OpenCommunication(1, 38400, 2, 7, 2, 0, 120, 100, 20, 5));
+    int unit = 0, baud = 0, parity = 0, dataBits = 0, stopBits = 0, flow = -1, attempts = 0;
+    int multiplier = 0, constant = 0, interval = 0;
+    char name[KOVRIN_PORT_NAME_SIZE] = {};
+    ASSERT_TRUE(mixer.GetCommParam(&unit, name, &baud, &parity, &dataBits, &stopBits, &flow, &attempts, &multiplier,
+                                   &constant, &interval));
+    EXPECT_EQ(unit, 7);
+    EXPECT_STREQ(name, "COM1");
+    EXPECT_EQ(baud, 38400);
+    EXPECT_EQ(parity, 2);
+    EXPECT_EQ(dataBits, 7);
+    EXPECT_EQ(stopBits, 2);
+    EXPECT_EQ(flow, 0);
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(multiplier, 120);
+    EXPECT_EQ(constant, 100);
+    EXPECT_EQ(interval, 20);
+    mixer.CloseCommunication();
+    EXPECT_FALSE(mixer.GetCommParam(&unit, name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr));
+}
+
+TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
+{
+    CMixerCommand& first = OpenLink();
+    CMixerCommand second;
+    EXPECT_FALSE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 100, 0, 1));
+    EXPECT_EQ(second.ResetMixer(), PROT_NO_REPONSE);
+    EXPECT_EQ(first.ResetMixer(), PROT_OK);
+    // Reopening on the same link releases its own lock first.
+    EXPECT_TRUE(first.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 1));
+    first.CloseCommunication();
+    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 1));
+    EXPECT_EQ(second.ResetMixer(), PROT_OK);
+}
+
+TEST_F(LinkTest, NextCommandSucceedsAfterGarbageShortOrLateAnswers)
+{
+    CMixerCommand& mixer = OpenLink(1, 200);
+    int first = -1;
+
+    // A cut answer is parsed as far as it goes...
+    Faults([](mixersim::Faults& f) {
+        f.truncateTo = 12;
+        f.truncateCount = 1;
+    });
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
+    EXPECT_EQ(first, 1);   // "0001" survived, the rest did not come
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
+
+    // ...garbage in front of the answer spoils that one only...
+    Faults([](mixersim::Faults& f) {
+        f.garbage = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+        f.garbageCount = 1;
+    });
+    EXPECT_NE(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
+    EXPECT_EQ(first, 1);
+
+    // ...and an answer that comes too late is purged before the next command
+    // instead of being taken for its answer.
+    Faults([](mixersim::Faults& f) {
+        f.delayMs = 350;
+        f.onlyMnemonics = {"PV"};
+    });
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_NO_REPONSE);
+    Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });
+    std::this_thread::sleep_for(300ms);
+    unsigned long encoder = 7;
+    Memory([](mixersim::MachineMemory& m) { m.encoderCount = 0x12345678; });
+    EXPECT_EQ(mixer.ReadEncoder(&encoder), PROT_OK);
+    EXPECT_EQ(encoder, 0x12345678u);
+}
+
+TEST_F(LinkTest, TransmissionOffSendsNothingAndSucceeds)
+{
+    {
+        ScopedEnv debug("MIXDEBUG", "256");
+        CMixerCommand& mixer = OpenLink();
+        int v1 = 9, v2 = 9, v3 = 9, v4 = 9, v5 = 9;
+        char letter = 'x';
+        EXPECT_EQ(mixer.ReadVersion(&v1, &v2, &v3, &letter, &v4, &v5), PROT_OK);
+        EXPECT_EQ(v1 + v2 + v3 + v4 + v5, 0);
+        EXPECT_EQ(letter, '\0');
+        EXPECT_EQ(mixer.SetSequence(3, 10, 2, 300, 50, nullptr), PROT_OK);
+        EXPECT_TRUE(TakeFrames().empty());
+    }
+    {
+        ScopedEnv debug("MIXDEBUG", "2560");   // only exactly "256" switches it
+        CMixerCommand& mixer = OpenLink();
+        EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
+        EXPECT_EQ(TakeFrames().size(), 1u);
+    }
+}
+
+TEST_F(LinkTest, TraceFileRecordsEveryExchange)
+{
+    const std::string logPath = m_dir / "state/SerialLog.dat";
+    {
+        ScopedEnv log("MIXLOG", "256");
+        CMixerCommand mixer;
+        ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 150, 0, 2));
+        EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
+        Faults([](mixersim::Faults& f) { f.silenceNext = 2; });
+        EXPECT_EQ(mixer.ResetMixer(), PROT_NO_REPONSE);
+    }   // the link's end closes the file
+    const std::string time = R"(\[\d\d:\d\d:\d\d\])";
+    const std::string tx = time + R"( TX = @99RT0(\w\w)\* \(ResetMixer\) \n)";
+    const std::regex expected("^" + tx + time + R"( RX = @99RT00.{4}\r\n)" +   // the answer, CR and all
+                              tx + time + " RX = No response error!\n\n" +     //
+                              tx + time + " RX = No response error!\n\n" +
+                              "#########################################################\n"
+                              "#                        END LOG                        #\n"
+                              "#########################################################$");
+    const std::string content = ReadFile(logPath);
+    EXPECT_TRUE(std::regex_match(content, expected)) << content;
+
+    // Constructing a link empties the file; only "256" switches it on.
+    {
+        ScopedEnv log("MIXLOG", "256");
+        CMixerCommand fresh;
+    }
+    EXPECT_EQ(ReadFile(logPath).substr(0, 5), "#####");
+    std::remove(logPath.c_str());
+    {
+        ScopedEnv log("MIXLOG", "2560");
+        CMixerCommand other;
+    }
+    EXPECT_FALSE(std::ifstream(logPath).good());
+}
+
+TEST_F(LinkTest, TraceTextsGoToTheListeningSocket)
+{
+    const std::string socketPath = m_dir / "trace.sock";
+    const int listener = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    timeval timeout{1, 0};
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+
+    std::vector<std::string> texts;
+    {
+        ScopedEnv trace("MIXTRACE", socketPath.c_str());
+        CMixerCommand& mixer = OpenLink(2, 150);
+        Faults([](mixersim::Faults& f) { f.silenceNext = 1; });
+        EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
+    }
+    char buffer[512];
+    for (ssize_t n; (n = ::recv(listener, buffer, sizeof buffer, 0)) > 0;)
+        texts.emplace_back(buffer, static_cast<size_t>(n));
+    ::close(listener);
+
+    ASSERT_EQ(texts.size(), 4u);
+    const std::string time = R"(\d\d:\d\d:\d\d)";
+    const std::string tx = "\n" + time + R"( ----> TX\[(\d)\] WriteCommand: ResetMixer \(RT\) @99RT0\w\w\*\r)";
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(texts[0], match, std::regex(tx))) << texts[0];
+    EXPECT_EQ(match[1], "1");
+    EXPECT_EQ(texts[1], "\tNo response error!\n\n");
+    ASSERT_TRUE(std::regex_match(texts[2], match, std::regex(tx))) << texts[2];
+    EXPECT_EQ(match[1], "2");
+    EXPECT_TRUE(std::regex_match(texts[3], std::regex("\nAnswer: @99RT00.{4}\r SUCCESS! <---- RX\\[2\\] " + time + "\n")))
+        << texts[3];
+}
+
+TEST_F(LinkTest, CopiesShareOneLinkAndFreeItOnce)
+{
+    CMixerCommand& mixer = OpenLink();
+    {
+        CMixerCommand copy(mixer);
+        ASSERT_TRUE(copy.SetMixerUnit(12));
+        CMixerCommand assigned;
+        assigned = copy;
+        EXPECT_EQ(assigned.ResetMixer(), PROT_OK);
+    }
+    EXPECT_EQ(mixer.ReadMixerUnit(), 12);
+    EXPECT_EQ(mixer.ResetMixer(), PROT_OK);   // the copies' end did not close the port
+    EXPECT_EQ(TakeFrames().size(), 2u);
+
+    CMixerCommand moved(std::move(mixer));
+    EXPECT_EQ(moved.ResetMixer(), PROT_OK);
+    EXPECT_EQ(mixer.ReadMixerUnit(), -1);   // NOLINT: the moved-from object has no link
+    EXPECT_FALSE(mixer.SetMixerUnit(3));
+    EXPECT_EQ(mixer.ResetMixer(), PROT_NO_REPONSE);
+    EXPECT_EQ(mixer.StartDownloadFw(), PROT_NO_REPONSE);
+}
