@@ -135,6 +135,9 @@ void tick(MachineMemory& memory)
     } else {
         rampSpeed(cycle, 0);
     }
+    // Without a ramp the motor stands still the moment the cycle stops.
+    if (cycle.stopping && cycle.acceleration == 0)
+        cycle.speed = 0;
     memory.encoderCount += static_cast<uint32_t>(std::abs(cycle.speed));
     if (cycle.stopping && cycle.speed == 0)
         endCycle(memory);
