@@ -55,7 +55,7 @@ void CopyCut(char* buffer, size_t capacity, const char* text)
 {
     if (capacity == 0)
         return;
-    const std::string_view cut = CutText(text ? std::string_view(text) : std::string_view(), capacity - 1);
+    const std::string_view cut = CutText(text ? std::string_view(text) : std::string_view(""), capacity - 1);
     std::memcpy(buffer, cut.data(), cut.size());
     buffer[cut.size()] = '\0';
 }
