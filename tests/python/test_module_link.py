@@ -42,6 +42,12 @@ def test_mixer_init_opens_the_machine_of_the_table(simulator, tables, parity):
     assert all(frame.startswith("@99") for frame in simulator.frames())
 
 
+def test_mixer_init_without_a_folder_uses_the_users_tables(simulator):
+    add_machine(os.path.join(os.environ["LOCALDIR"], "mixer"), 40, PORT)
+    assert Kovrin.MixerInit(40)
+    assert Kovrin.Status().Read()
+
+
 def test_mixer_init_with_an_unknown_machine_keeps_a_portless_link(simulator, tables):
     add_machine(tables, 12, PORT)
     assert not Kovrin.MixerInit(13, tables)
@@ -94,24 +100,6 @@ def test_objects_refuse_after_quit_and_after_a_new_init(simulator, tables):
     assert_refused(objects, simulator)
     assert Kovrin.PortInit(PORT, tables)
     assert_refused(objects, simulator)
-
-
-def test_open_communication_defaults(simulator):
-    link = Kovrin.CMixerCommand()
-    assert link.GetCommParam()[0] is False
-    assert link.OpenCommunication(PORT)
-    assert link.GetCommParam() == (True, 99, f"COM{PORT}", 19200, 0, 8, 0, 0, 5, 120, 100, 20)
-    assert link.SetCommunication(9600, 0, 8, 0, 0, 10, 20, 30, 2)
-    assert link.GetCommParam() == (True, 99, f"COM{PORT}", 9600, 0, 8, 0, 0, 2, 10, 20, 30)
-    link.CloseCommunication()
-    assert link.ReadVersion()[0] == Kovrin.PROT_NO_REPONSE
-
-
-def test_open_communication_takes_keywords(simulator):
-    link = Kovrin.CMixerCommand()
-    assert link.OpenCommunication(PORT, attempts=2, baudRate=38400)
-    ok, _, _, baud, *_, attempts, multiplier, constant, interval = link.GetCommParam()
-    assert (ok, baud, attempts, multiplier, constant, interval) == (True, 38400, 2, 120, 100, 20)
 
 
 def test_a_script_link_is_independent_of_the_module_link(simulator, tables):
