@@ -130,9 +130,11 @@ void MixerLink::Sleep(std::chrono::milliseconds duration)
         std::this_thread::sleep_for(duration);
 }
 
-int MixerLink::Transact(int index, const std::string& data, std::string* answerData)
+int MixerLink::Transact(int index, const std::string& data, std::string* answerData, bool* answerComplete)
 {
     answerData->clear();
+    if (answerComplete != nullptr)
+        *answerComplete = false;
     if (!m_port)
         return PROT_NO_REPONSE;
     const CommandEntry& entry = CommandAt(index);
@@ -176,6 +178,8 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
         }
         const std::string_view answer(buffer.data(), static_cast<size_t>(got));
         result = ParseAnswer(answer, entry, answerData);
+        if (answerComplete != nullptr)
+            *answerComplete = got == answerLength && answer.back() == '\r';
         if (m_log)
             m_log->Received(receivedAt, answer);
         Trace("\nAnswer: " + std::string(answer) + " " +
@@ -187,12 +191,23 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
     return result;
 }
 
+bool MixerLink::AskAvailability(const char* mnemonic, int* result, std::string* answer)
+{
+    // The answer to "CE" must carry exactly one character. The read takes
+    // the table's length, so a longer answer (two characters, say) shows
+    // only in not ending with its carriage return there: that one counts
+    // as "not one character" too.
+    bool complete = false;
+    *result = Transact(COMMAND_ENABLED, mnemonic, answer, &complete);
+    return complete && answer->size() == 1;
+}
+
 void MixerLink::ProbeCommandCheck()
 {
     SetProbePending(false);
+    int result = PROT_NO_REPONSE;
     std::string answer;
-    const int result = Transact(COMMAND_ENABLED, "CE", &answer);
-    if (result == PROT_OK && answer == "1")
+    if (AskAvailability("CE", &result, &answer) && result == PROT_OK && answer == "1")
         m_commandCheckSupported = true;
     if (!m_commandCheckSupported) {
         if (m_log)
@@ -203,11 +218,11 @@ void MixerLink::ProbeCommandCheck()
 
 int MixerLink::QueryAvailability(const char* mnemonic)
 {
+    int result = PROT_NO_REPONSE;
     std::string answer;
-    const int result = Transact(COMMAND_ENABLED, mnemonic, &answer);
     // Also when the query got no answer at all: the command is not risked
     // on a machine that could not say whether it knows it.
-    if (answer.size() != 1)
+    if (!AskAvailability(mnemonic, &result, &answer))
         return PROT_PARAMETER_ERROR;
     if (result != PROT_OK)
         return result;

@@ -51,7 +51,9 @@ public:
     // RunCommand, with the answer data ready to be cut into fields.
     int Run(int index, const std::string& data, AnswerFields* fields);
     // One command, tried up to Attempts() times until the machine answers 0.
-    int Transact(int index, const std::string& data, std::string* answerData);
+    // answerComplete, when given, tells whether the last answer ended with
+    // its carriage return exactly at the table's length.
+    int Transact(int index, const std::string& data, std::string* answerData, bool* answerComplete = nullptr);
 
     // --- Traces and time ---
     void Trace(const std::string& text);
@@ -70,6 +72,8 @@ public:
 private:
     void ProbeCommandCheck();
     int QueryAvailability(const char* mnemonic);
+    // The one-character answer of a "CE" query; false for anything else.
+    bool AskAvailability(const char* mnemonic, int* result, std::string* answer);
 
     std::unique_ptr<SerialLog> m_log;
     std::unique_ptr<TraceSocket> m_trace;
