@@ -7,15 +7,17 @@ import sys
 
 def test_import_from_the_installed_location(tmp_path):
     prefix = tmp_path / "prefix"
-    subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["KOVRIN_BUILD_DIR"], "--prefix",
-                    str(prefix)], check=True, capture_output=True)
+    installed = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["KOVRIN_BUILD_DIR"],
+                                "--prefix", str(prefix)], capture_output=True, text=True)
+    assert installed.returncode == 0, installed.stdout + installed.stderr
     package_dir = prefix / os.environ["KOVRIN_PYTHON_INSTALL_DIR"]
     environment = {key: value for key, value in os.environ.items()
                    if key not in ("PYTHONPATH", "LD_LIBRARY_PATH")}
     environment["PYTHONPATH"] = str(package_dir)
     shown = subprocess.run(
         [sys.executable, "-c", "import Kovrin; print(Kovrin.__file__); print(Kovrin.CMixerCommand().ReadDLLVersion())"],
-        env=environment, capture_output=True, text=True, check=True)
+        env=environment, capture_output=True, text=True)
+    assert shown.returncode == 0, shown.stderr
     module_file, version = shown.stdout.split()
     assert module_file == str(package_dir / "Kovrin.so")
     assert version == "1"
