@@ -117,6 +117,11 @@ bool MixerLink::SetUnit(int unit)
     return true;
 }
 
+bool MixerLink::TraceEnabled() const
+{
+    return m_trace->Enabled();
+}
+
 void MixerLink::Trace(const std::string& text)
 {
     m_trace->Send(text);
@@ -159,8 +164,9 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
         const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
         if (m_log)
             m_log->Transmitted(sentAt, frameWithoutReturn, entry.methodName);
-        Trace("\n" + sentAt + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName + " (" +
-              entry.mnemonic + ") " + frame);
+        if (TraceEnabled())
+            Trace("\n" + sentAt + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName +
+                  " (" + entry.mnemonic + ") " + frame);
         if (written <= 0)
             Trace("\t**Trasmission FAIL!**");
 
@@ -182,9 +188,10 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
             *answerComplete = got == answerLength && answer.back() == '\r';
         if (m_log)
             m_log->Received(receivedAt, answer);
-        Trace("\nAnswer: " + std::string(answer) + " " +
-              (result == PROT_OK ? std::string("SUCCESS!") : "FAIL! Error code = " + std::to_string(result)) +
-              " <---- RX[" + std::to_string(attempt) + "] " + receivedAt + "\n");
+        if (TraceEnabled())
+            Trace("\nAnswer: " + std::string(answer) + " " +
+                  (result == PROT_OK ? std::string("SUCCESS!") : "FAIL! Error code = " + std::to_string(result)) +
+                  " <---- RX[" + std::to_string(attempt) + "] " + receivedAt + "\n");
         if (result == PROT_OK)
             break;
     }

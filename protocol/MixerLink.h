@@ -57,6 +57,8 @@ public:
 
     // --- Traces and time ---
     void Trace(const std::string& text);
+    // False when no trace socket is configured: the texts need not be built.
+    bool TraceEnabled() const;
     void Sleep(std::chrono::milliseconds duration);
     // Replaces the real wait (tests that must not spend the firmware pauses).
     void SetSleeper(Sleeper sleeper) { m_sleeper = std::move(sleeper); }

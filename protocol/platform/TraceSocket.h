@@ -17,6 +17,7 @@ public:
     TraceSocket& operator=(const TraceSocket&) = delete;
 
     void Send(std::string_view text);
+    bool Enabled() const { return m_fd >= 0; }
 
 private:
     std::string m_path;

@@ -51,9 +51,9 @@ bool GeneralMessages::Set(int index, const boost::python::object& text)
 
 boost::python::tuple GeneralMessages::Get(int index)
 {
-    const bool ok = Read();
     if (!ValidIndex(index))
         return boost::python::make_tuple(false, ToPython(""));
+    const bool ok = Read();
     return boost::python::make_tuple(ok, ToPython(texts_[index]));
 }
 

@@ -24,7 +24,8 @@ public:
     // display cannot take (over 24 characters, or a character the machine
     // has no code for); nothing is stored or sent then.
     bool Set(int index, const boost::python::object& text);
-    // Read(), then (result of the read, message index).
+    // Read(), then (result of the read, message index); (False, "") for an
+    // index outside 0..3, without asking the machine.
     boost::python::tuple Get(int index);
 
 private:
