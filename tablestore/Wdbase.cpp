@@ -78,12 +78,14 @@ void Wdbase::SetFiles(const DB_DEF* def)
 {
     Close();
     m_def = def;
+    m_pagesChecked = false;
 }
 
 void Wdbase::SetPath(const char* directory)
 {
     Close();
     m_directory = directory ? directory : "";
+    m_pagesChecked = false;
 }
 
 std::string Wdbase::DataPath() const
@@ -152,8 +154,9 @@ bool Wdbase::Open()
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     // Everything up to here only reads, so a file that is refused is left
     // exactly as it was.
-    if (!schema->Verify(db.get()))
+    if (!schema->Verify(db.get(), !m_pagesChecked))
         return false;
+    m_pagesChecked = true;
 
     std::string mode;
     if (!sqlitesupport::QueryText(db.get(), "PRAGMA journal_mode", mode))
@@ -199,6 +202,7 @@ bool Wdbase::Unlink(int file)
     if (file != 0)
         return false;
     Close();
+    m_pagesChecked = false;
     const std::string path = DataPath();
     return !path.empty() && wdbasefiles::RemoveDatabaseFile(path);
 }

@@ -48,7 +48,11 @@ public:
     // mode 0: the table's file exists.
     bool Access(int mode) const;
     // Opens an existing file; refuses, without changing it, a file that is
-    // not a database, not one of ours, not of this table's layout, or damaged.
+    // not a database, not one of ours, or not of this table's layout. The
+    // first open of a file by this handle also reads every page and refuses
+    // a damaged file; later reopens (a table object per call is the usual
+    // way of working) skip that, so that they cost the same for any size of
+    // table. Damage found later makes the operations that meet it fail.
     bool Open();
     void Close();
     bool IsOpen(int which = 0) const;
@@ -115,6 +119,7 @@ private:
     const DB_DEF* m_def = nullptr;
     std::string m_directory;
     std::optional<WdbaseSchema> m_schema;   // set while open
+    bool m_pagesChecked = false;            // for the current file
     sqlitesupport::Connection m_db;
     std::unique_ptr<Statements> m_statements;
 

@@ -138,7 +138,7 @@ bool WdbaseSchema::WriteDefinition(sqlite3* db) const
     return sqlite3_step(index.get()) == SQLITE_DONE;
 }
 
-bool WdbaseSchema::Verify(sqlite3* db) const
+bool WdbaseSchema::Verify(sqlite3* db, bool checkPages) const
 {
     // The first read also tells a file that is not a database at all.
     long long applicationId = 0;
@@ -148,8 +148,9 @@ bool WdbaseSchema::Verify(sqlite3* db) const
     if (!sqlitesupport::QueryInteger(db, "PRAGMA user_version", version) || version != kFormatVersion)
         return false;
 
+    // Reads every page: the one check that finds damage inside the records.
     std::string check;
-    if (!sqlitesupport::QueryText(db, "PRAGMA quick_check", check) || check != "ok")
+    if (checkPages && (!sqlitesupport::QueryText(db, "PRAGMA quick_check", check) || check != "ok"))
         return false;
 
     size_t position = 0;
@@ -188,18 +189,7 @@ bool WdbaseSchema::Verify(sqlite3* db) const
         ForEachRow(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", {m_table}, [&](sqlite3_stmt* row) {
             return seen < expected.size() && ColumnText(row, 0) == expected[seen++];
         });
-    if (!layoutMatches || seen != expected.size())
-        return false;
-
-    // Positions are _recno itself, so they must run from 1 without gaps.
-    bool positionsContiguous = false;
-    ForEachRow(db, "SELECT count(*), coalesce(max(_recno), 0), coalesce(min(_recno), 1) FROM " + Quoted(m_table), {},
-               [&](sqlite3_stmt* row) {
-                   positionsContiguous = sqlite3_column_int64(row, 0) == sqlite3_column_int64(row, 1) &&
-                                         sqlite3_column_int64(row, 2) == 1;
-                   return true;
-               });
-    return positionsContiguous;
+    return layoutMatches && seen == expected.size();
 }
 
 std::string WdbaseSchema::ColumnList() const

@@ -16,7 +16,8 @@
 //
 // The file holds:
 //   <table>(_recno, _deleted, columns...)   records; _recno is the position
-//                                           in file order, 1..count, no gaps
+//                                           in file order, kept 1..count by
+//                                           appending and packing
 //   index <indexName> on the key expression
 //   wdbase_fields   the columns with type letter, width and decimals
 //   wdbase_index    the index name and its key expression
@@ -34,9 +35,10 @@ public:
     std::vector<std::string> CreateStatements() const;
     // Fills wdbase_fields and wdbase_index of a newly created file.
     bool WriteDefinition(sqlite3* db) const;
-    // True when the open file is one of ours, laid out as this schema says,
-    // and intact. Reads only.
-    bool Verify(sqlite3* db) const;
+    // True when the open file is one of ours and laid out as this schema
+    // says; with checkPages, also when every page of it is intact (this reads
+    // the whole file). Reads only.
+    bool Verify(sqlite3* db, bool checkPages) const;
 
     // Every row query selects _recno, the columns in order, then the key
     // text; kRowColumnOffset is where the columns start.

@@ -148,6 +148,30 @@ void BM_ReadByKey(benchmark::State& state)
 }
 BENCHMARK(BM_ReadByKey)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The scripting module's way: a new table object for every call, which
+// reopens the file each time. Must cost the same for any size of table.
+void BM_TableObjectPerRead(benchmark::State& state)
+{
+    const long count = state.range(0);
+    ScratchTables tables;
+    {
+        CProgramTable phases(tables.Db());
+        if (!AppendPhases(phases, count)) {
+            state.SkipWithError("append failed");
+            return;
+        }
+    }
+    int position = 0;
+    for (auto _ : state) {
+        CProgramTable phases(tables.Db());
+        position = position % count + 1;
+        if (!phases.ReadProgram(position))
+            state.SkipWithError("read failed");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TableObjectPerRead)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

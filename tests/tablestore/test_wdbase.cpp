@@ -246,6 +246,44 @@ TEST(WdbaseFileTest, CreateNeverReplacesAFile)
     EXPECT_FALSE(db.Unlink(1));
 }
 
+TEST(WdbaseFileTest, PagesAreCheckedAtTheFirstOpenOfAHandle)
+{
+    ScratchFolder scratch;
+    Wdbase db;
+    db.SetFiles(&kTable);
+    db.SetPath(scratch.Path().c_str());
+    ASSERT_TRUE(db.CreateDb(kFields));
+    ASSERT_TRUE(db.Open());
+    for (int i = 0; i < 400; ++i) {
+        ASSERT_TRUE(db.AppendBlank());
+        ASSERT_TRUE(db.WriteLong("CODE", i));
+        ASSERT_TRUE(db.WriteString("NAME", "filler"));
+    }
+    ASSERT_TRUE(db.Flush());
+    db.Close();
+    // Garbage from the sixth page on: header, definitions and the roots of
+    // the table and its index stay readable.
+    std::string bytes = ReadBytes(db.DataPath());
+    ASSERT_GT(bytes.size(), 6 * 4096u);
+    for (size_t i = 5 * 4096; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919) & 0xFF);
+    WriteBytes(db.DataPath(), bytes);
+
+    Wdbase fresh;
+    fresh.SetFiles(&kTable);
+    fresh.SetPath(scratch.Path().c_str());
+    EXPECT_FALSE(fresh.Open());
+
+    // The handle that checked the file already reopens it; the damage then
+    // makes the operations that meet it fail, and nothing worse.
+    ASSERT_TRUE(db.Open());
+    int readable = 0;
+    for (long position = 1; position <= 400; ++position)
+        readable += db.Goto(position) ? 1 : 0;
+    EXPECT_LT(readable, 400);
+    EXPECT_EQ(ReadBytes(db.DataPath()), bytes);
+}
+
 TEST(WdbaseFileTest, UnusableDefinitionsCreateNothing)
 {
     const WDBASE_FIELD badName[] = {{"BAD NAME", 'C', 5, 0}, {nullptr, 0, 0, 0}};
