@@ -7,7 +7,6 @@
 #include <cstring>
 #include <unistd.h>
 
-using sqlitesupport::Prepare;
 using sqlitesupport::Quoted;
 using sqlitesupport::Statement;
 using sqlitesupport::StatementUse;
