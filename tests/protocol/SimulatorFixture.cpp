@@ -14,6 +14,7 @@ void SimulatorTest::SetUp()
     mixersim::Options options;
     options.portDir = m_dir / "ports";
     options.comNumber = 1;
+    Configure(options);
     m_sim = std::make_unique<mixersim::Simulator>(options);
     ASSERT_TRUE(m_sim->start()) << m_sim->lastError();
 }

@@ -20,6 +20,8 @@ class SimulatorTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Lets a test family change the simulator's options before it starts.
+    virtual void Configure(mixersim::Options& options) { (void)options; }
 
     // Opens COM1 at 19200 8N1 with `attempts` tries of readTotalConstant ms.
     CMixerCommand& OpenLink(int attempts = 1, int readTotalConstant = 300);
