@@ -20,6 +20,7 @@
 #include <mutex>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -228,6 +229,9 @@ void Simulator::Impl::writeFirmware()
 
 void Simulator::Impl::loop()
 {
+    // Paced answers leave at exact character times; the default timer slack
+    // of 50 us would add to every one of them.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::vector<pollfd> fds;
     while (!stopRequested_) {
         std::optional<Clock::time_point> deadline;
