@@ -324,6 +324,11 @@ bool Archive::AtEnd() const
     return !File || Writing || File->atEnd();
 }
 
+qint64 Archive::BytesLeft() const
+{
+    return File && !Writing ? File->bytesAvailable() : 0;
+}
+
 bool Archive::Commit()
 {
     if (ErrorValue != NoError)

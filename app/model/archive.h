@@ -88,6 +88,8 @@ public:
     // continues at the next call). Reading past the end is a read error.
     bool ReadLine(QString& line);
     bool AtEnd() const;
+    // Bytes a reading archive has left; 0 for a writing one.
+    qint64 BytesLeft() const;
 
     // Ends a writing archive: flushes, and for a file moves the new content
     // into place. Returns Ok(); a failure is error 5 and the old file stays.

@@ -1,5 +1,7 @@
 #include "archive.h"
 
+#include "qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>

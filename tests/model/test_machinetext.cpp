@@ -2,6 +2,8 @@
 #include "machinetextcontainer.h"
 #include "modellog.h"
 
+#include "qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -2,6 +2,8 @@
 #include "passwordverifier.h"
 #include "userscontainer.h"
 
+#include "qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
