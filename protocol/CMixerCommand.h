@@ -409,7 +409,9 @@ public:
     int SetLine(int line, int value1, int value2, int value3, int value4);
     int ReadManualParam(int* parameter1, int* parameter2);
     int SetManualParam(int parameter1, int parameter2);                           // each 0..255
-    int ReadFloat(int index, unsigned long* value);                               // index 0..255
+    // index 0..255. A good answer for another slot gives 101 (the value is
+    // written all the same); a failed command keeps its own code.
+    int ReadFloat(int index, unsigned long* value);
     int SetFloat(int index, unsigned long value);                                 // index 0..255
     int ReadNumberCycle(unsigned long* counter1, unsigned long* counter2, unsigned long* counter3);
     int SetNumberCycle(unsigned long counter1, unsigned long counter2, unsigned long counter3);
@@ -425,7 +427,10 @@ public:
     // null only when count is 0 or less.
     int SetKey(int key, int code, int count, const int* values);
     // count is required (103). text needs KOVRIN_DEVICE_TEXT_SIZE characters
-    // and receives the complete ";"-ended items.
+    // and receives the complete ";"-ended items before the first carriage
+    // return. A good answer for another device, or whose number of items
+    // differs from its count, gives 5 (PROT_VALUE_ERROR); a failed command
+    // keeps its own code (enabled false, count 0, text empty without answer).
     int ReadDevice(MIXER_DEVICE_TYPE device, bool* enabled, int* count, char* text);
     // text is required (103); device 0..1, count 0..15, text at most 32.
     int SetDevice(MIXER_DEVICE_TYPE device, bool enabled, int count, const char* text);
@@ -452,8 +457,9 @@ public:
     // Sends one Intel HEX line as it is; null returns 0 and sends nothing.
     int DownloadFwString(const char* line);
     // Checks the whole Intel HEX file first (200 missing or malformed, 201
-    // unreadable: nothing is sent), then starts download mode and sends each
-    // line once.
+    // unreadable: nothing is sent, download mode is not started), then starts
+    // download mode and sends each non-empty line once, as a text read gives
+    // it (line end LF), in pieces of 63 characters when longer.
     int DownloadFw(const char* path);
 
 private:
