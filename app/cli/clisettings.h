@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+// The communication layer takes demonstration mode and whether a transfer
+// exchanges the configuration code from the program's settings. The tool
+// gives it a private copy of the user's settings for the run, so that the
+// command line alone decides both (a demonstration mode left on in the
+// program never makes a script's transfer "succeed" without a machine) and
+// the user's own settings are never written.
+class CliSettings
+{
+public:
+    // Must exist before anything reads a setting.
+    CliSettings();
+
+    void SetDemoMode(bool on);
+    void SetSendConfigCode(bool on);
+
+private:
+    void Set(const char* key, int value);
+
+    QTemporaryDir folder;
+};

@@ -1,0 +1,84 @@
+#include "machinesession.h"
+
+#include "clifailure.h"
+#include "comminterface.h"
+#include "commtask.h"
+#include "cthreadcomm.h"
+#include "interruptwatcher.h"
+#include "machine.h"
+#include "oneshottask.h"
+
+#include "KovrinPlatform.h"
+
+#include <QEventLoop>
+
+MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrupts)
+    : machine(std::make_unique<Machine>(target))
+    , thread(std::make_unique<CThreadComm>())
+    , interrupts(interrupts)
+{
+    owner.setObjectName(QStringLiteral("VarenmixCli"));
+    if (!thread->SetPort(machine.get(), true)) {
+        const int port = machine->PortNumber();
+        const QString device = QString::fromStdString(PortDevicePath(port));
+        throw RefusedFailure(CommInterface::CommErrorMessage() + QLatin1Char('\n')
+                             + QStringLiteral("The machine is set to port COM%1, which is %2.")
+                                   .arg(port)
+                                   .arg(device.isEmpty() ? QStringLiteral("no device on this system") : device));
+    }
+}
+
+MachineSession::~MachineSession()
+{
+    thread->SetPort(machine.get(), false);
+    thread.reset();
+}
+
+MachineSession::End MachineSession::Drive(CommTask& task, const std::function<bool()>& afterExecution)
+{
+    QEventLoop loop;
+    bool interrupted = false;
+    // The connections live as long as `context`: a late signal of this run
+    // can never reach a later one.
+    QObject context;
+    QObject::connect(thread.get(), &CThreadComm::SignalTaskExecuted, &context, [&](const QString& name) {
+        if (name != owner.objectName())
+            return;
+        if (interrupted || !afterExecution())
+            loop.quit();
+        else
+            task.Request();
+    });
+    QObject::connect(&interrupts, &InterruptWatcher::Interrupted, &context, [&] {
+        interrupted = true;
+        loop.quit();
+    });
+    thread->AddTask(&task, true);
+    task.Request();
+    if (!interrupts.WasInterrupted())
+        loop.exec();
+    else
+        interrupted = true;
+    // Waits for an execution in progress to complete.
+    thread->AddTask(&task, false);
+    return interrupted ? End::Interrupted : End::Done;
+}
+
+bool MachineSession::RunOnce(std::unique_ptr<OneShotTask> task)
+{
+    QEventLoop loop;
+    int result = 0;
+    QObject context;
+    QObject::connect(thread.get(), &CThreadComm::SignalOneShotTaskExecuted, &context,
+                     [&](const QString& name, int outcome) {
+                         if (name != owner.objectName())
+                             return;
+                         result = outcome;
+                         loop.quit();
+                     });
+    // A single command is short: it is always waited for, so that its
+    // outcome is known even when the user pressed Ctrl+C meanwhile.
+    thread->AddTask(std::move(task));
+    loop.exec();
+    return result != 0;
+}

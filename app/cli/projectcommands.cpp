@@ -1,0 +1,81 @@
+#include "commandhandlers.h"
+
+#include "clicontext.h"
+#include "clifailure.h"
+#include "commandline.h"
+#include "comminterface.h"
+#include "jsonoutput.h"
+#include "project.h"
+#include "projectaccess.h"
+#include "projectreport.h"
+
+#include "KovrinPlatform.h"
+
+#include <QJsonArray>
+
+#include <vector>
+
+namespace {
+
+// Both project commands end with 1 when a cycle would be refused, so that a
+// pipeline can stop on it.
+int ExitFor(const ProjectReport& report)
+{
+    return report.Counts().cyclesWithError == 0 ? int(ExitCode::Success) : int(ExitCode::Refused);
+}
+
+void PrintLines(const CliContext& context, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        context.Out().Print(line);
+}
+
+}  // namespace
+
+int RunPorts(const Invocation&, CliContext& context)
+{
+    std::vector<quint8> ports;
+    if (!CommInterface::ListPorts(ports))
+        throw RefusedFailure(QStringLiteral("The serial ports could not be listed."));
+    QJsonArray list;
+    QStringList lines;
+    for (quint8 port : ports) {
+        const QString device = QString::fromStdString(PortDevicePath(port));
+        list.append(QJsonObject{{QStringLiteral("port"), port},
+                                {QStringLiteral("name"), QStringLiteral("COM%1").arg(port)},
+                                {QStringLiteral("device"), device}});
+        lines << QStringLiteral("COM%1  %2").arg(port).arg(device);
+    }
+    if (context.Json()) {
+        context.Out().Print(JsonText(QJsonObject{{QStringLiteral("portDirectory"), QString::fromStdString(PortDirectory())},
+                                                 {QStringLiteral("ports"), list}}));
+    } else if (lines.isEmpty()) {
+        context.Out().Message(QStringLiteral("No serial port was found (nor any COMn entry in %1).")
+                                  .arg(QString::fromStdString(PortDirectory())));
+    } else {
+        PrintLines(context, lines);
+    }
+    return int(ExitCode::Success);
+}
+
+int RunProjectInfo(const Invocation& invocation, CliContext& context)
+{
+    const std::unique_ptr<Project> project = ProjectAccess::Load(invocation.arguments.at(0), context.Out());
+    const ProjectReport report(*project);
+    if (context.Json())
+        context.Out().Print(JsonText(report.InfoJson()));
+    else
+        PrintLines(context, report.InfoText());
+    return ExitFor(report);
+}
+
+int RunProjectCheck(const Invocation& invocation, CliContext& context)
+{
+    const std::unique_ptr<Project> project = ProjectAccess::Load(invocation.arguments.at(0), context.Out());
+    const ProjectReport report(*project);
+    if (context.Json())
+        context.Out().Print(JsonText(report.CheckJson()));
+    else
+        PrintLines(context, report.CheckText());
+    return ExitFor(report);
+}

@@ -1,0 +1,160 @@
+#include "commandhandlers.h"
+
+#include "clicontext.h"
+#include "clifailure.h"
+#include "commandline.h"
+#include "comminterface.h"
+#include "machine.h"
+#include "machinesession.h"
+#include "modelmath.h"
+#include "project.h"
+#include "projectaccess.h"
+#include "taskcommsequence.h"
+
+#include <QLocale>
+
+#include <set>
+
+namespace {
+
+// The configuration code travels as general message 3 of the machine, whose
+// display line is 16 characters wide.
+constexpr int kConfigCodeMax = 16;
+constexpr quint32 kHighestId = 4294967294u;
+constexpr qint64 kLongestTotalTicks = 65534;
+
+const char* const kDone = "Action correctly executed";
+
+// Runs a prepared and started transfer to its end, showing each step.
+void RunTransfer(TaskCommSequence& task, MachineSession& session, CliContext& context, const QString& whenStopped)
+{
+    ProgressDisplay progress(context.Out(), context.ProgressStyle());
+    const MachineSession::End end = session.Drive(task, [&] {
+        const TaskCommSequence::State state = task.GetState();
+        if (state == TaskCommSequence::Finished)
+            return false;
+        progress.Show(TaskCommSequence::StepText(state), task.StepsDone(), task.TotalSteps());
+        return true;
+    });
+    progress.Finish();
+    if (end == MachineSession::End::Interrupted)
+        throw RefusedFailure(QStringLiteral("The transfer was stopped before its end: ") + whenStopped);
+    if (!task.Result())
+        throw RefusedFailure(CommInterface::CommErrorMessage());
+}
+
+QString ConfigCode(const Invocation& invocation)
+{
+    const QString code = invocation.Value("config-code");
+    if (code.size() > kConfigCodeMax)
+        throw UsageFailure(QStringLiteral("Invalid value. Configuration code has to be shorter than 16 characters!"));
+    if (code.isEmpty())
+        throw UsageFailure(QStringLiteral("Invalid value. Empty configuration code!"));
+    return code;
+}
+
+std::set<int> KeyFunctionCodes(const Project& project)
+{
+    std::set<int> codes;
+    for (const auto& function : project.Machines().KeyFunctions())
+        codes.insert(function->Code());
+    return codes;
+}
+
+quint16 TotalTicks(const Invocation& invocation)
+{
+    bool ok = false;
+    const double seconds = QLocale::c().toDouble(invocation.Value("total").trimmed(), &ok);
+    // The machine's own arithmetic: single precision, truncated.
+    const qint64 ticks = ok ? ModelMath::Trunc(float(seconds) * ModelMath::TicksPerSecond, 0, kLongestTotalTicks + 1) : 0;
+    if (ticks < 1 || ticks > kLongestTotalTicks)
+        throw UsageFailure(QStringLiteral("The total time must be a number of seconds from 0.02 to %1.")
+                               .arg(double(kLongestTotalTicks) / double(ModelMath::TicksPerSecond), 0, 'f', 2));
+    return quint16(ticks);
+}
+
+}  // namespace
+
+int RunSend(const Invocation& invocation, CliContext& context)
+{
+    const std::unique_ptr<Project> project = ProjectAccess::Load(invocation.arguments.at(0), context.Out());
+    auto copy = std::make_unique<Machine>(ProjectAccess::ChosenMachine(*project, invocation));
+    // The code is not kept in the project: it is sent only when given, and
+    // otherwise the machine keeps the one it has.
+    const bool withCode = invocation.Has("config-code");
+    if (withCode)
+        copy->SetConfigurationCode(ConfigCode(invocation));
+    context.Settings().SetSendConfigCode(withCode);
+
+    const std::unique_ptr<MachineSession> session = context.Connect(*copy);
+    TaskCommSequence task(session->Thread(), session->Owner());
+    task.SetWithCalibration(invocation.Has("calibration"));
+    task.PrepareTransfer(std::move(copy), false);
+    task.StartTransfer(true);
+    RunTransfer(task, *session, context, QStringLiteral("the machine keeps what was already written."));
+    context.Out().Print(QLatin1String(kDone));
+    return int(ExitCode::Success);
+}
+
+int RunReceive(const Invocation& invocation, CliContext& context)
+{
+    const QString path = invocation.arguments.at(0);
+    const std::unique_ptr<Project> project = ProjectAccess::Load(path, context.Out());
+    const Machine& listed = ProjectAccess::ChosenMachine(*project, invocation);
+    const QString output = invocation.Has("output") ? invocation.Value("output") : path;
+
+    // The task fills `received` only when the whole receive succeeded.
+    Machine received(listed);
+    const std::unique_ptr<MachineSession> session = context.Connect(listed);
+    TaskCommSequence task(session->Thread(), session->Owner());
+    task.SetTarget(&received);
+    task.SetKeyFunctionCodes(KeyFunctionCodes(*project));
+    task.PrepareTransfer(std::make_unique<Machine>(listed), false);
+    task.StartTransfer(false);
+    RunTransfer(task, *session, context, QStringLiteral("the project was not changed."));
+
+    project->Machines().ReplaceMachine(listed.Id(), received);
+    ProjectAccess::Save(*project, output);
+    context.Out().Print(QLatin1String(kDone));
+    context.Out().Message(QStringLiteral("Received %1 cycle(s) and %2 key(s) into machine %3; the project was saved to %4.")
+                              .arg(received.Cycles().size())
+                              .arg(received.MachineKeys().size())
+                              .arg(received.Id())
+                              .arg(output));
+    return int(ExitCode::Success);
+}
+
+int RunTemporaryCycle(const Invocation& invocation, CliContext& context)
+{
+    if (!invocation.Has("cycle"))
+        throw UsageFailure(QStringLiteral("Choose the cycle to send with --cycle ID."));
+    const std::unique_ptr<Project> project = ProjectAccess::Load(invocation.arguments.at(0), context.Out());
+    auto copy = std::make_unique<Machine>(ProjectAccess::ChosenMachine(*project, invocation));
+    const quint32 cycleId = quint32(invocation.Number("cycle", 1, kHighestId, QStringLiteral("cycle id")));
+    const Sequence* cycle = copy->FindCycle(cycleId);
+    if (!cycle)
+        throw UsageFailure(QStringLiteral("Machine %1 has no cycle with id %2.").arg(copy->Id()).arg(cycleId));
+
+    if (invocation.Has("total")) {
+        // The new total time is tried on a copy of the cycle: a time the
+        // cycle's own rules refuse sends nothing.
+        Sequence edited(*cycle);
+        edited.SetTotalTime(TotalTicks(invocation));
+        QString error;
+        QStringList warnings;
+        edited.Check(error, warnings);
+        if (!error.isEmpty())
+            throw RefusedFailure(QStringLiteral("%1: %2 Nothing was sent.").arg(cycle->Title(), error));
+        for (const QString& warning : warnings)
+            context.Out().Message(QStringLiteral("%1: %2").arg(cycle->Title(), warning));
+        copy->ReplaceCycle(cycleId, edited);
+    }
+
+    const std::unique_ptr<MachineSession> session = context.Connect(*copy);
+    TaskCommSequence task(session->Thread(), session->Owner());
+    task.PrepareTransfer(std::move(copy), true, cycleId);
+    task.StartTransfer(true);
+    RunTransfer(task, *session, context, QStringLiteral("the temporary cycle on the machine may be incomplete."));
+    context.Out().Print(QLatin1String(kDone));
+    return int(ExitCode::Success);
+}
