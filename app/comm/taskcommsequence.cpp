@@ -1,0 +1,524 @@
+#include "taskcommsequence.h"
+
+#include "commlink.h"
+#include "comminterface.h"
+#include "machine.h"
+#include "machinesequence.h"
+#include "modellog.h"
+#include "modeltr.h"
+#include "prgmachinekey.h"
+#include "program.h"
+#include "sequence.h"
+#include "sequencegroup.h"
+
+#include <QSettings>
+
+#include <functional>
+
+#include <algorithm>
+
+namespace {
+
+// Machine cycle numbers a receive reads, one after the other from the first.
+constexpr int kFirstSlot = 1;
+constexpr int kLastSlot = 254;
+// Settings steps of a full transfer: settings of cycles, lines, (encoder),
+// optional functions, manual data.
+constexpr int kSettingsSteps = 5;
+// The progress range of a receive also counts the reads that find nothing.
+constexpr int kReceiveExtraSteps = 201;
+constexpr quint32 kNoId = 4294967295u;
+constexpr int kGroupFunction = 1;
+
+// The configuration code travels only when the setting asks for it (on when
+// it was never set).
+bool ConfigCodeEnabled()
+{
+    QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
+    return settings.value(QStringLiteral("Settings/ConfigCode"), 1).toBool();
+}
+
+// Runs every operation of a step, as a machine expects all of them, but keeps
+// the first failure's code and item for the error message.
+bool RunAll(std::initializer_list<std::function<bool()>> operations)
+{
+    bool allOk = true;
+    CommInterface::Detail::GatewayState firstFailure;
+    for (const auto& operation : operations) {
+        if (operation())
+            continue;
+        if (allOk)
+            firstFailure = CommInterface::Detail::State();
+        allOk = false;
+    }
+    if (!allOk) {
+        CommInterface::Detail::State().lastResult = firstFailure.lastResult;
+        CommInterface::Detail::State().currentItem = firstFailure.currentItem;
+    }
+    return allOk;
+}
+
+int PhaseCount(const Sequence* cycle)
+{
+    return cycle ? static_cast<int>(cycle->Phases().size()) : 0;
+}
+
+// The built-in key functions: 0 is "No function", which is never stored.
+std::set<int> DefaultKeyFunctionCodes()
+{
+    std::set<int> codes;
+    for (int code = 1; code <= 10; ++code)
+        codes.insert(code);
+    return codes;
+}
+
+}  // namespace
+
+TaskCommSequence::TaskCommSequence(CThreadComm& thread, const QObject* owner)
+    : CommTask(thread, owner)
+    , keyFunctionCodes(DefaultKeyFunctionCodes())
+{
+}
+
+TaskCommSequence::~TaskCommSequence() = default;
+
+void TaskCommSequence::SetTarget(Machine* machineCopy)
+{
+    target = machineCopy;
+}
+
+void TaskCommSequence::SetWithCalibration(bool on)
+{
+    withCalibration = on;
+}
+
+void TaskCommSequence::SetKeyFunctionCodes(std::set<int> codes)
+{
+    keyFunctionCodes = std::move(codes);
+}
+
+TaskCommSequence::State TaskCommSequence::GetState() const
+{
+    return static_cast<State>(state.load());
+}
+
+int TaskCommSequence::TotalSteps() const
+{
+    return totalSteps;
+}
+
+int TaskCommSequence::StepsDone() const
+{
+    return stepsDone;
+}
+
+bool TaskCommSequence::HasWork() const
+{
+    return GetState() != Idle;
+}
+
+QString TaskCommSequence::StepText(State step)
+{
+    static const char* const texts[] = {
+        "",
+        QT_TRANSLATE_NOOP("StringTable", "Sending cycle settings..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending lines of clamping force and mixing speed..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending encoder data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending optional functions data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending manual mode data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending cycle data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending phase data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Sending keys data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving cycle settings..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving lines of clamping force and mixing speed..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving encoder data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving optional functions data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving manual mode data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving cycle data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving phase data..."),
+        QT_TRANSLATE_NOOP("StringTable", "Receiving keys data..."),
+        "",
+    };
+    if (step <= Idle || step >= Finished)
+        return QString();
+    return ModelTr(texts[step]);
+}
+
+void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool temporary, quint32 cycleId)
+{
+    if (GetState() != Idle)
+        return;
+    machine = std::move(copy);
+    machineSlots.clear();
+    cycleIds.clear();
+    keyIds.clear();
+    temporaryCycle = -1;
+    int steps = 0;
+    if (!machine) {
+        totalSteps = 0;
+        return;
+    }
+    if (temporary) {
+        machineSlots.push_back(quint8(kTemporarySlot));
+        cycleIds.push_back(cycleId);
+        temporaryCycle = cycleId;
+        steps = 1 + PhaseCount(machine->FindCycle(cycleId)) + 1;
+    } else {
+        for (const auto& machineCycle : machine->MachineCycles()) {
+            const Sequence* cycle = machine->FindCycle(machineCycle->CycleId());
+            // A slot without a cycle assigned has nothing to send.
+            if (!cycle)
+                continue;
+            machineSlots.push_back(quint8(machineCycle->Id()));
+            cycleIds.push_back(machineCycle->CycleId());
+            steps += 1 + PhaseCount(cycle) + 1;
+        }
+        for (const auto& key : machine->MachineKeys())
+            keyIds.push_back(key->Id());
+        steps += static_cast<int>(keyIds.size());
+    }
+    totalSteps = steps;
+}
+
+void TaskCommSequence::StartTransfer(bool sending)
+{
+    if (GetState() != Idle)
+        return;
+    send = sending;
+    stepsDone = 0;
+    cycleIndex = 0;
+    phaseIndex = 0;
+    keyIndex = 0;
+    slotNumber = 0;
+    phaseNumber = 0;
+    keyNumber = 0;
+    keysEnded = false;
+    receivedCycle.reset();
+    if (sending && temporaryCycle >= 0) {
+        state = SendCycle;
+    } else if (sending) {
+        totalSteps = totalSteps + (withCalibration ? kSettingsSteps : kSettingsSteps - 1);
+        state = SendSettings;
+    } else {
+        totalSteps = totalSteps + kSettingsSteps + kReceiveExtraSteps;
+        if (machine)
+            machine->Reset(true);
+        state = ReceiveSettings;
+    }
+    NotifyThread();
+}
+
+void TaskCommSequence::Execute()
+{
+    if (!IsPortOpen())
+        return;
+    const State current = GetState();
+    if (current == Idle)
+        return;
+    if (current == Finished) {
+        state = Idle;
+        return;
+    }
+    const bool ok = RunStep();
+    StoreResult(ok);
+    ++stepsDone;
+    if (TransferEnded(ok))
+        Finish(ok);
+    else
+        Advance();
+}
+
+bool TaskCommSequence::TransferEnded(bool ok) const
+{
+    if (!ok)
+        return true;
+    return send ? stepsDone >= totalSteps : keysEnded;
+}
+
+void TaskCommSequence::Finish(bool ok)
+{
+    if (ok && !send && target && machine)
+        *target = *machine;
+    machine.reset();
+    receivedCycle.reset();
+    receivedPhase.reset();
+    machineSlots.clear();
+    cycleIds.clear();
+    keyIds.clear();
+    state = Finished;
+}
+
+bool TaskCommSequence::RunStep()
+{
+    if (!machine) {
+        MODEL_LOG();
+        return false;
+    }
+    Machine& m = *machine;
+    switch (GetState()) {
+    case SendSettings:
+        return CommInterface::SendCycleSettings(m);
+    case SendLines:
+        return CommInterface::SendLines(m, withCalibration);
+    case SendEncoder:
+        return CommInterface::SendEncoderData(m);
+    case SendOptions:
+        return RunAll({[&] { return CommInterface::SendOptions(m); },
+                       [&] { return CommInterface::SendDevices(m); },
+                       [&] { return !ConfigCodeEnabled() || CommInterface::SendConfigCode(m); }});
+    case SendManual:
+        return CommInterface::SendManualData(m);
+    case SendCycle:
+        return SendCurrentCycle();
+    case SendPhase:
+        return SendCurrentPhase();
+    case SendKeys:
+        return SendCurrentKey();
+    case ReceiveSettings:
+        return CommInterface::ReadCycleSettings(m);
+    case ReceiveLines:
+        return CommInterface::ReadLines(m);
+    case ReceiveEncoder:
+        return CommInterface::ReadEncoderData(m);
+    case ReceiveOptions:
+        return RunAll({[&] { return CommInterface::ReadOptions(m); },
+                       [&] { return CommInterface::ReadDevices(m); },
+                       [&] { return !ConfigCodeEnabled() || CommInterface::ReadConfigCode(m); }});
+    case ReceiveManual:
+        return CommInterface::ReadManualData(m);
+    case ReceiveCycle:
+        return ReceiveCurrentCycle();
+    case ReceivePhase:
+        return ReceiveCurrentPhase();
+    case ReceiveKeys:
+        return ReceiveCurrentKey();
+    default:
+        MODEL_LOG();
+        return false;
+    }
+}
+
+Sequence* TaskCommSequence::CurrentCycle() const
+{
+    return cycleIndex < cycleIds.size() ? machine->FindCycle(cycleIds[cycleIndex]) : nullptr;
+}
+
+bool TaskCommSequence::SendCurrentCycle()
+{
+    const Sequence* cycle = CurrentCycle();
+    if (!cycle) {
+        MODEL_LOG();
+        return false;
+    }
+    return CommInterface::SendCycle(*cycle, machineSlots[cycleIndex]);
+}
+
+bool TaskCommSequence::SendCurrentPhase()
+{
+    const Sequence* cycle = CurrentCycle();
+    if (!cycle) {
+        MODEL_LOG();
+        return false;
+    }
+    const int slot = machineSlots[cycleIndex];
+    if (phaseIndex < PhaseCount(cycle))
+        return CommInterface::SendPhase(*cycle->Phases()[std::size_t(phaseIndex)], slot, phaseIndex);
+    return CommInterface::SendFinalPhase(slot, phaseIndex);
+}
+
+bool TaskCommSequence::SendCurrentKey()
+{
+    const PrgMachineKey* key = keyIndex < keyIds.size() ? machine->FindMachineKey(keyIds[keyIndex]) : nullptr;
+    if (!key) {
+        MODEL_LOG();
+        return false;
+    }
+    return CommInterface::SendKey(*machine, *key);
+}
+
+Sequence* TaskCommSequence::NewReceivedCycle()
+{
+    receivedCycle = std::make_unique<Sequence>(machine.get());
+    receivedCycle->SetId(quint32(slotNumber));
+    return receivedCycle.get();
+}
+
+bool TaskCommSequence::ReceiveCurrentCycle()
+{
+    if (!receivedCycle)
+        NewReceivedCycle();
+    return CommInterface::ReadCycle(*receivedCycle, slotNumber, cycleExists);
+}
+
+bool TaskCommSequence::ReceiveCurrentPhase()
+{
+    receivedPhase = std::make_unique<Program>(receivedCycle.get());
+    receivedPhase->SetId(quint32(phaseNumber));
+    return CommInterface::ReadPhase(*receivedPhase, slotNumber, phaseNumber, phaseRead);
+}
+
+bool TaskCommSequence::ReceiveCurrentKey()
+{
+    const bool ok = CommInterface::ReadKey(keyNumber, keyFunction, keyCodes, keyRead);
+    if (ok && !keyRead)
+        keysEnded = true;
+    return ok;
+}
+
+// A received cycle enters the machine copy only when it exists on the machine
+// and both checksums stored with it match the values as received; otherwise
+// it is left out, without failing the transfer.
+void TaskCommSequence::FinishReceivedCycle()
+{
+    std::unique_ptr<Sequence> cycle = std::move(receivedCycle);
+    if (!cycle || !cycleExists)
+        return;
+    cycle->RecomputeDerived();
+    const ReadCycleValues received = CommInterface::LastReadCycleValues();
+    const bool cycleMatches = cycle->ReceivedCycleChecksum(received.speed, received.acceleration, received.totalTime)
+        == CommInterface::LastCycleChecksum();
+    const bool dataMatches = machine->DataChecksum() == CommInterface::LastDataChecksum();
+    if (!cycleMatches || !dataMatches)
+        return;
+    const quint32 cycleId = cycle->Id();
+    machine->AppendCycle(std::move(cycle));
+    if (!machine->FindMachineCycle(quint32(slotNumber))) {
+        auto machineCycle = std::make_unique<MachineSequence>(machine.get());
+        machineCycle->SetId(quint8(slotNumber));
+        machineCycle->SetCycleId(cycleId);
+        machine->AppendMachineCycle(std::move(machineCycle));
+    }
+}
+
+void TaskCommSequence::StoreReceivedKey()
+{
+    if (keyFunction == 0 || keyFunctionCodes.count(keyFunction) == 0)
+        return;
+    quint32 groupId = kNoId;
+    if (keyFunction == kGroupFunction && !keyCodes.empty()) {
+        std::vector<quint32> members;
+        for (quint8 code : keyCodes) {
+            if (!machine->FindMachineCycle(code))
+                return;  // the key names a slot the project does not have
+            members.push_back(code);
+        }
+        groupId = GroupWithMembers(members);
+    }
+    auto key = std::make_unique<PrgMachineKey>(machine.get());
+    key->SetId(quint32(keyNumber));
+    key->SetFunctionCode(quint8(keyFunction));
+    key->SetCycleGroupId(groupId);
+    machine->AppendMachineKey(std::move(key));
+}
+
+// The cycle group made of exactly these machine cycles; a new one with the
+// lowest free id when the machine has none.
+quint32 TaskCommSequence::GroupWithMembers(std::vector<quint32> members)
+{
+    std::vector<quint32> wanted = members;
+    std::sort(wanted.begin(), wanted.end());
+    for (const auto& group : machine->CycleGroups()) {
+        std::vector<quint32> have = group->MachineCycleIds();
+        std::sort(have.begin(), have.end());
+        if (have == wanted)
+            return group->Id();
+    }
+    quint32 id = 1;
+    while (machine->FindCycleGroup(id))
+        ++id;
+    auto group = std::make_unique<SequenceGroup>(machine.get());
+    group->SetId(id);
+    group->SetMachineCycleIds(members);
+    machine->AppendCycleGroup(std::move(group));
+    return id;
+}
+
+void TaskCommSequence::Advance()
+{
+    switch (GetState()) {
+    case SendSettings:
+        state = SendLines;
+        return;
+    case SendLines:
+        state = withCalibration ? SendEncoder : SendOptions;
+        return;
+    case SendEncoder:
+        state = SendOptions;
+        return;
+    case SendOptions:
+        state = SendManual;
+        return;
+    case SendManual:
+        if (!cycleIds.empty()) {
+            cycleIndex = 0;
+            state = SendCycle;
+        } else {
+            keyIndex = 0;
+            state = SendKeys;
+        }
+        return;
+    case SendCycle:
+        phaseIndex = 0;
+        state = SendPhase;
+        return;
+    case SendPhase:
+        if (phaseIndex < PhaseCount(CurrentCycle())) {
+            ++phaseIndex;
+            return;
+        }
+        if (++cycleIndex < cycleIds.size()) {
+            state = SendCycle;
+            return;
+        }
+        keyIndex = 0;
+        state = SendKeys;
+        return;
+    case SendKeys:
+        ++keyIndex;
+        return;
+    case ReceiveSettings:
+    case ReceiveLines:
+    case ReceiveEncoder:
+    case ReceiveOptions:
+        state = GetState() + 1;
+        return;
+    case ReceiveManual:
+        slotNumber = kFirstSlot;
+        NewReceivedCycle();
+        state = ReceiveCycle;
+        return;
+    case ReceiveCycle:
+        if (cycleExists) {
+            phaseNumber = 1;
+            state = ReceivePhase;
+            return;
+        }
+        FinishReceivedCycle();
+        keyNumber = 1;
+        state = ReceiveKeys;
+        return;
+    case ReceivePhase:
+        if (phaseRead) {
+            receivedCycle->AppendPhase(std::move(receivedPhase));
+            ++phaseNumber;
+            return;
+        }
+        receivedPhase.reset();
+        FinishReceivedCycle();
+        if (++slotNumber > kLastSlot) {
+            keyNumber = 1;
+            state = ReceiveKeys;
+            return;
+        }
+        NewReceivedCycle();
+        state = ReceiveCycle;
+        return;
+    case ReceiveKeys:
+        StoreReceivedKey();
+        ++keyNumber;
+        return;
+    default:
+        Finish(false);
+        return;
+    }
+}
