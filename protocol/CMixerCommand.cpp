@@ -7,6 +7,7 @@
 #include "Frame.h"
 #include "MixerLink.h"
 
+#include <algorithm>
 #include <cstring>
 
 using kovrin::AnswerFields;

@@ -3,6 +3,7 @@
 // Small helpers shared by the command methods.
 
 #include "AnswerFields.h"
+#include "CMixerCommand.h"
 #include "MixerLink.h"
 
 #include <cstring>
@@ -16,7 +17,7 @@ inline int Run(MixerLink* link, int index, const std::string& data, AnswerFields
 {
     if (link == nullptr) {
         *fields = AnswerFields();
-        return 102;
+        return PROT_NO_REPONSE;
     }
     return link->Run(index, data, fields);
 }

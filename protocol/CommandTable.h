@@ -16,6 +16,10 @@ constexpr int kLongestAnswer = 47;
 // one spare, then checksum, "*" and carriage return.
 constexpr int kAnswerFrameOverhead = 12;
 
+// The two rows that have no MIXER_COMMAND name.
+constexpr int kSetDeviceRow = 47;    // "SD"
+constexpr int kReadDeviceRow = 48;   // "RD"
+
 // The row of a command index (a MIXER_COMMAND value, 0..48).
 const CommandEntry& CommandAt(int index);
 

@@ -4,6 +4,7 @@
 #include "CMixerCommand.h"
 
 #include "CommandHelpers.h"
+#include "CommandTable.h"
 #include "Frame.h"
 #include "RecordBits.h"
 
@@ -272,7 +273,7 @@ int CMixerCommand::ReadDevice(MIXER_DEVICE_TYPE device, bool* enabled, int* coun
     if (count == nullptr)
         return PROT_NULL_POINTER;
     AnswerFields fields;
-    const int result = kovrin::Run(m_link.get(), 48, Hex(device, 1), &fields);
+    const int result = kovrin::Run(m_link.get(), kovrin::kReadDeviceRow, Hex(device, 1), &fields);
     const unsigned long echo = fields.Hex(1);
     // The answer of another device must not be taken for this one. A failed
     // command keeps its own code: its empty answer echoes nothing.
@@ -297,5 +298,5 @@ int CMixerCommand::SetDevice(MIXER_DEVICE_TYPE device, bool enabled, int count, 
     // The text goes as it is, unpadded: the machine reads up to its items.
     const std::string data = Hex(device, 1) + (enabled ? "1" : "0") + Hex(count, 1) + text;
     AnswerFields fields;
-    return kovrin::Run(m_link.get(), 47, data, &fields);
+    return kovrin::Run(m_link.get(), kovrin::kSetDeviceRow, data, &fields);
 }

@@ -5,6 +5,7 @@
 #include "CommandHelpers.h"
 #include "IntelHex.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>

@@ -6,6 +6,7 @@
 #include "CommandHelpers.h"
 #include "Frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 using kovrin::AnswerFields;
