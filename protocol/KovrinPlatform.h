@@ -29,6 +29,6 @@ KOVRIN_API std::string StateDirectory();
 
 // The datagram socket that live trace texts are offered to: $MIXTRACE when
 // set (set but empty: no trace texts at all), else
-// $XDG_RUNTIME_DIR/varenmix-trace.sock, else /tmp/varenmix-trace-<uid>.sock.
+// $XDG_RUNTIME_DIR/varenmix-trace.sock, else StateDirectory()/trace.sock.
 // Nothing is sent unless something is bound there (kovrin-trace does that).
 KOVRIN_API std::string TraceSocketPath();

@@ -14,7 +14,10 @@ std::string TraceSocketPath()
         return configured;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
         return std::string(runtime) + "/varenmix-trace.sock";
-    return "/tmp/varenmix-trace-" + std::to_string(::getuid()) + ".sock";
+    // Without a runtime folder, the user's own state folder: a fixed name in
+    // /tmp could be taken first by another user, who would then get the
+    // traces.
+    return StateDirectory() + "/trace.sock";
 }
 
 namespace kovrin {

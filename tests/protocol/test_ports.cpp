@@ -62,6 +62,12 @@ TEST(PortPaths, FoldersFollowTheEnvironment)
         ScopedEnv named("MIXTRACE", "/tmp/elsewhere.sock");
         EXPECT_EQ(TraceSocketPath(), "/tmp/elsewhere.sock");
     }
+    {
+        ScopedEnv trace("MIXTRACE", nullptr);
+        ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+        ScopedEnv logDir("MIXLOGDIR", (home / "state").c_str());
+        EXPECT_EQ(TraceSocketPath(), home / "state/trace.sock");   // never a shared /tmp name
+    }
 }
 
 TEST(PortEnumeration, EntriesAndRealSerialDevicesAscending)
