@@ -11,9 +11,47 @@
 // The options that name the machine a command talks to; macros so that the
 // table below can join them to other literals.
 #define MACHINE_OPTIONS "project machine port unit baud"
-#define MACHINE_SYNOPSIS "(--project FILE.vmp [--machine ID] | --port N [--unit U] [--baud RATE])"
+#define MACHINE_SYNOPSIS "MACHINE"
 
 namespace Cli {
+
+namespace {
+
+// Breaks a text into lines of at most `width` characters at blanks.
+QStringList Wrapped(const QString& text, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+constexpr int kHelpWidth = 72;
+
+const char* const kMachineHelp[] = {
+    "MACHINE names the machine a command talks to:",
+    "  --project FILE.vmp [--machine ID]   a machine of a project, with its port, unit",
+    "                                      and line settings (--machine is not needed",
+    "                                      when the project has one machine)",
+};
+
+QString PortLine()
+{
+    const Machine defaults;
+    return QStringLiteral("  --port N [--unit U] [--baud RATE]   the machine at COMN (unit %1, %2 baud unless given)")
+        .arg(defaults.UnitAddress())
+        .arg(defaults.BaudRate());
+}
+
+}  // namespace
 
 const std::vector<CommandSpec>& Commands()
 {
@@ -86,8 +124,15 @@ const std::vector<OptionSpec>& Options()
 
 QString CommandHelp(const CommandSpec& command)
 {
-    QStringList lines{QStringLiteral("Usage: ") + command.Usage(), QString(), QString::fromLatin1(command.summary)};
+    QStringList lines{QStringLiteral("Usage: ") + command.Usage(), QString()};
+    lines << Wrapped(QString::fromLatin1(command.summary), kHelpWidth);
     const QStringList names = command.Options();
+    if (names.contains(QStringLiteral("port"))) {
+        lines << QString();
+        for (const char* line : kMachineHelp)
+            lines << QString::fromLatin1(line);
+        lines << PortLine();
+    }
     if (!names.isEmpty()) {
         lines << QString() << QStringLiteral("Options:");
         for (const OptionSpec& option : Options()) {
@@ -104,7 +149,6 @@ QString CommandHelp(const CommandSpec& command)
 
 QString HelpText()
 {
-    const Machine defaults;
     QStringList lines{
         QStringLiteral("varenmix-cli: VarenMIX projects and machines from the command line."),
         QString(),
@@ -115,14 +159,13 @@ QString HelpText()
     };
     for (const CommandSpec& command : Commands()) {
         lines << QStringLiteral("  ") + command.Usage();
-        lines << QStringLiteral("      ") + QString::fromLatin1(command.summary);
+        for (const QString& line : Wrapped(QString::fromLatin1(command.summary), kHelpWidth))
+            lines << QStringLiteral("      ") + line;
     }
-    lines << QString() << QStringLiteral("The machine a command talks to:")
-          << QStringLiteral("  --project FILE.vmp [--machine ID]  a machine of a project, with its port, unit and line settings")
-          << QStringLiteral("  --port N [--unit U] [--baud RATE]  the machine at COMN (unit %1 and %2 baud unless given)")
-                 .arg(defaults.UnitAddress())
-                 .arg(defaults.BaudRate())
-          << QString() << QStringLiteral("Options for every command:");
+    lines << QString();
+    for (const char* line : kMachineHelp)
+        lines << QString::fromLatin1(line);
+    lines << PortLine() << QString() << QStringLiteral("Options for every command:");
     for (const OptionSpec& option : GlobalOptions())
         lines << QStringLiteral("  --%1  %2").arg(QString::fromLatin1(option.name).leftJustified(8), QLatin1String(option.help));
     lines << QString()
@@ -133,12 +176,14 @@ QString HelpText()
           << QStringLiteral("  2  the command line is wrong")
           << QStringLiteral("  3  a file could not be read, understood or written") << QString()
           << QStringLiteral("Environment:")
-          << QStringLiteral("  MIXPORTDIR  folder whose entries COMn name the serial ports (default ~/.config/varenmix/ports);")
-          << QStringLiteral("              without an entry COM1-32 are /dev/ttyS0-31, COM33-64 /dev/ttyUSB0-31, COM65-96 /dev/ttyACM0-31")
+          << QStringLiteral("  MIXPORTDIR  folder whose entries COMn name the serial ports")
+          << QStringLiteral("              (default ~/.config/varenmix/ports); without an entry, COM1-32")
+          << QStringLiteral("              are /dev/ttyS0-31, COM33-64 /dev/ttyUSB0-31, COM65-96 /dev/ttyACM0-31")
           << QString() << QStringLiteral("Examples:")
           << QStringLiteral("  varenmix-cli project check shop.vmp --json")
           << QStringLiteral("  varenmix-cli send shop.vmp --machine 2 --calibration")
-          << QStringLiteral("  varenmix-cli start 3 --port 1 --unit 5");
+          << QStringLiteral("  varenmix-cli start 3 --port 1 --unit 5")
+          << QStringLiteral("  varenmix-cli status --project shop.vmp --machine 2");
     return lines.join(QLatin1Char('\n'));
 }
 

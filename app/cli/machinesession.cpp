@@ -11,6 +11,23 @@
 #include "KovrinPlatform.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
+
+namespace {
+
+// Where a port number leads on this system, for the technician who has to
+// find out why it did not open.
+QString PortDescription(int port)
+{
+    const QString device = QString::fromStdString(PortDevicePath(port));
+    if (device.isEmpty())
+        return QStringLiteral("The machine is set to port COM%1, which names no device on this system.").arg(port);
+    const QFileInfo entry(device);
+    const QString link = entry.isSymLink() ? QStringLiteral(" (a link to %1)").arg(entry.symLinkTarget()) : QString();
+    return QStringLiteral("The machine is set to port COM%1, which is %2%3.").arg(port).arg(device, link);
+}
+
+}  // namespace
 
 MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrupts)
     : machine(std::make_unique<Machine>(target))
@@ -18,14 +35,8 @@ MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrup
     , interrupts(interrupts)
 {
     owner.setObjectName(QStringLiteral("VarenmixCli"));
-    if (!thread->SetPort(machine.get(), true)) {
-        const int port = machine->PortNumber();
-        const QString device = QString::fromStdString(PortDevicePath(port));
-        throw RefusedFailure(CommInterface::CommErrorMessage() + QLatin1Char('\n')
-                             + QStringLiteral("The machine is set to port COM%1, which is %2.")
-                                   .arg(port)
-                                   .arg(device.isEmpty() ? QStringLiteral("no device on this system") : device));
-    }
+    if (!thread->SetPort(machine.get(), true))
+        throw RefusedFailure(CommInterface::CommErrorMessage() + QLatin1Char('\n') + PortDescription(machine->PortNumber()));
 }
 
 MachineSession::~MachineSession()

@@ -28,12 +28,19 @@ const char* const kDone = "Action correctly executed";
 // Runs a prepared and started transfer to its end, showing each step.
 void RunTransfer(TaskCommSequence& task, MachineSession& session, CliContext& context, const QString& whenStopped)
 {
+    // Each step is shown before it runs, labelled as the program labels it.
     ProgressDisplay progress(context.Out(), context.ProgressStyle());
+    QString label = TaskCommSequence::StepText(task.GetState());
+    progress.Show(label, 0, task.TotalSteps());
     const MachineSession::End end = session.Drive(task, [&] {
         const TaskCommSequence::State state = task.GetState();
-        if (state == TaskCommSequence::Finished)
+        if (state == TaskCommSequence::Finished) {
+            if (task.Result())
+                progress.Show(label, 1, 1);
             return false;
-        progress.Show(TaskCommSequence::StepText(state), task.StepsDone(), task.TotalSteps());
+        }
+        label = TaskCommSequence::StepText(state);
+        progress.Show(label, task.StepsDone(), task.TotalSteps());
         return true;
     });
     progress.Finish();
