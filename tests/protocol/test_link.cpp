@@ -227,7 +227,8 @@ TEST_F(LinkTest, NextCommandSucceedsAfterGarbageShortOrLateAnswers)
     });
     EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_NO_REPONSE);
     Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(sim().waitUntilIdle(2s));   // the late answer is on the line now
+    std::this_thread::sleep_for(20ms);
     unsigned long encoder = 7;
     Memory([](mixersim::MachineMemory& m) { m.encoderCount = 0x12345678; });
     EXPECT_EQ(mixer.ReadEncoder(&encoder), PROT_OK);
