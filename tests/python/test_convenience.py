@@ -50,6 +50,21 @@ def test_general_message_set_without_text_is_false(linked):
     assert linked.frames() == []
 
 
+def test_general_message_get_of_a_fifth_message_asks_nothing(linked):
+    messages = Kovrin.GeneralMessages()
+    assert messages.Get(4) == (False, "")
+    assert messages.GetError()[0] == Kovrin.PROT_PARAMETER_ERROR
+    assert linked.frames() == []
+
+
+def test_general_message_read_stops_at_the_first_failure(linked):
+    linked.control(cmd="faults", set={"resultCodes": {"RG": {"code": 4, "count": -1}}})
+    messages = Kovrin.GeneralMessages()
+    assert messages.Read() is False
+    assert messages.GetError() == (Kovrin.PROT_FORMAT_ERROR, "Frame formatting error.")
+    assert set(frame[6] for frame in linked.frames() if frame[3:5] == "RG") == {"0"}
+
+
 # --- Alarms --------------------------------------------------------------------
 
 def test_alarm_texts_come_in_field_order(linked):
