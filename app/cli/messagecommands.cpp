@@ -39,6 +39,7 @@ void RunMessages(MessageTransferTask& task, MachineSession& session, CliContext&
             return afterQuery();
         case MessageTransferTask::SendDone:
         case MessageTransferTask::ReceiveDone:
+            progress.Show(label, task.Index(), task.Count());
             return false;
         default:
             progress.Show(label, task.Index(), task.Count());

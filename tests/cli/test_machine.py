@@ -63,6 +63,14 @@ def test_receive_without_output_updates_the_project(cli, simulator, sample_proje
     assert [k["id"] for k in info["machines"][0]["machineKeys"]] == [1, 2]
 
 
+def test_the_configuration_code_is_sent_only_when_given(cli, simulator, sample_project):
+    simulator.set_state({"generalMessages": ["", "", "", "KEEP"]})
+    assert cli("send", sample_project).returncode == 0
+    assert simulator.state()["generalMessages"][3].rstrip() == "KEEP"
+    assert cli("send", sample_project, "--config-code", "LAB-0042").returncode == 0
+    assert simulator.state()["generalMessages"][3].rstrip() == "LAB-0042"
+
+
 def test_a_refused_cycle_start_reports_the_machines_reason(cli, simulator, sample_project):
     assert cli("send", sample_project).returncode == 0
     refused = cli("start", "2", "--project", sample_project)
@@ -93,6 +101,17 @@ def test_a_failed_receive_leaves_the_project_file_unchanged(cli, simulator, samp
     assert result.returncode == 1
     assert "Communication error: phase - checksum error!" in result.stderr
     assert sample_project.read_bytes() == original
+
+
+def test_a_receive_that_cannot_be_saved_is_a_file_error(cli, simulator, sample_project, tmp_path):
+    assert cli("send", sample_project).returncode == 0
+    original = sample_project.read_bytes()
+    target = tmp_path / "missing-folder" / "copy.vmp"
+    result = cli("receive", sample_project, "--output", target)
+    assert result.returncode == 3
+    assert f"The project file {target} could not be saved:" in result.stderr
+    assert "The previous file is unchanged." in result.stderr
+    assert not target.exists() and sample_project.read_bytes() == original
 
 
 def test_temporary_cycle_with_a_total_time_the_cycle_refuses_sends_nothing(cli, simulator, sample_project):
@@ -177,3 +196,24 @@ def test_the_programs_demonstration_setting_does_not_reach_the_tool(cli, environ
     assert result.returncode == 1
     with open(os.path.join(settings, "VarenMIX.conf")) as file:
         assert "CommunicationDemo=1" in file.read()
+
+
+def test_ctrl_c_ends_a_transfer_after_the_exchange_in_progress(cli, simulator, sample_project):
+    import signal
+    import subprocess
+    import time
+    simulator.control(cmd="faults", set={"delayMs": 100})
+    process = subprocess.Popen([os.environ["VARENMIX_CLI"], "send", sample_project], env=cli.environment,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        assert process.stderr.readline().startswith("Sending cycle settings...")
+        time.sleep(0.3)
+        process.send_signal(signal.SIGINT)
+        _, errors = process.communicate(timeout=10)
+    finally:
+        process.kill()
+    assert process.returncode == 1
+    assert errors.strip().endswith("The transfer was stopped before its end: the machine keeps what was already written.")
+    frames = len(simulator.frames())
+    time.sleep(0.5)
+    assert len(simulator.frames()) == frames  # nothing more went out

@@ -39,6 +39,14 @@ def test_messages_sent_are_received_back(cli, simulator, tmp_path):
     assert target.read_bytes() == source.read_bytes()
 
 
+def test_received_messages_that_cannot_be_saved_are_a_file_error(cli, tmp_path):
+    target = tmp_path / "missing-folder" / "back.txt"
+    result = cli("messages", "receive", target, "--demo")
+    assert result.returncode == 3
+    assert f"The message file {target} could not be written:" in result.stderr
+    assert "The 100 message(s) received were not saved." in result.stderr
+
+
 def test_a_machine_with_fewer_messages_needs_yes(cli, simulator, tmp_path):
     simulator.set_state({"translated": {"capacity": 2}})
     source = message_file(tmp_path / "it.txt", [(0, "A"), (1, "B"), (2, "C")])
