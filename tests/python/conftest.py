@@ -5,8 +5,10 @@ pseudo-terminal, linked as COM3 in a temporary port folder, and its own
 table directory. Nothing is written outside the test's temporary folder.
 """
 
+import atexit
 import json
 import os
+import shutil
 import socket
 import subprocess
 import tempfile
@@ -18,6 +20,7 @@ import pytest
 # Everything the library or the tables would put in the user's folders goes
 # to a folder of this test run, before the module is loaded.
 _RUN_DIR = Path(tempfile.mkdtemp(prefix="kovrin-tests-"))
+atexit.register(shutil.rmtree, _RUN_DIR, ignore_errors=True)
 for variable, folder in (("LOCALDIR", "local"), ("MIXLOGDIR", "log"), ("XDG_CONFIG_HOME", "config"),
                          ("XDG_DATA_HOME", "data"), ("XDG_STATE_HOME", "state"),
                          ("XDG_RUNTIME_DIR", "runtime")):

@@ -70,7 +70,7 @@ def test_cycles_survive_a_trip_through_the_tables(linked, tables):
     # record gives back only the phase's own number.
     cycle_count = 0
     phase_slots = []
-    for slot, (cycle_values, phases) in on_machine.items():
+    for slot, (_, phases) in on_machine.items():
         cycle = Kovrin.Sequence()
         assert cycle.Read(slot)
         cycle_count += 1
