@@ -64,8 +64,10 @@ MachineSession::End MachineSession::Drive(CommTask& task, const std::function<bo
         interrupted = true;
         loop.quit();
     });
-    thread->AddTask(&task, true);
+    // Armed before it is registered: armed after, it could run twice before
+    // the first execution has been looked at.
     task.Request();
+    thread->AddTask(&task, true);
     if (!interrupts.WasInterrupted())
         loop.exec();
     else

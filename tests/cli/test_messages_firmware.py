@@ -76,6 +76,9 @@ def test_firmware_is_sent_line_by_line_with_progress_by_bytes(cli, simulator, tm
     assert progress[0].startswith("Sending firmware...") and progress[-1] == "Sending firmware... 100%"
     firmware = simulator.control(cmd="firmware")
     assert firmware["downloads"] == 1 and firmware["records"] == 9
+    # One start command, then exactly one frame per record.
+    mnemonics = [frame[3:5] for frame in simulator.frames()]
+    assert len(mnemonics) == 10 and mnemonics.count(mnemonics[0]) == 1
 
 
 @pytest.mark.parametrize("damage, fault", [
