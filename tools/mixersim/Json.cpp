@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -343,15 +344,20 @@ void Json::write(std::string& out, int indent, int level) const
         writeString(out, asString());
     } else if (isArray()) {
         const Array& items = asArray();
+        // A list of plain values stays on one line: a state file keeps its
+        // parameter lines and version numbers readable that way.
+        const bool flat = std::all_of(items.begin(), items.end(),
+                                      [](const Json& item) { return !item.isArray() && !item.isObject(); });
+        const int itemIndent = flat ? -1 : indent;
         out += '[';
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0)
-                out += ',';
-            newline(out, indent, level + 1);
+                out += (flat && indent >= 0) ? ", " : ",";
+            newline(out, itemIndent, level + 1);
             items[i].write(out, indent, level + 1);
         }
         if (!items.empty())
-            newline(out, indent, level);
+            newline(out, itemIndent, level);
         out += ']';
     } else {
         const Object& members = asObject();

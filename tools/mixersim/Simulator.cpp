@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <poll.h>
@@ -34,6 +35,26 @@ using Clock = std::chrono::steady_clock;
 // answers are dropped rather than queued without end.
 constexpr std::size_t kMaxPendingOutput = 1u << 20;
 constexpr int kBitsPerCharacter = 10;   // start bit, 8 data bits, stop bit
+
+// A frame as one readable line: control characters as escapes.
+std::string printable(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c >= 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 
 Clock::duration characterTime(int baudRate)
 {
@@ -297,6 +318,8 @@ void Simulator::Impl::answer(const FrameAssembler::Frame& frame, Clock::time_poi
     frames_.push_back(frame.text);
 
     std::optional<Outgoing> out = responder_.respond(frame.text);
+    if (options_.traceFrames)
+        log("<- " + printable(frame.text) + (out ? "  -> " + printable(out->bytes) : "  (no answer)"));
     if (!out || output_.pendingBytes() > kMaxPendingOutput)
         return;
     // On a real line the request is still arriving until its last character

@@ -69,6 +69,7 @@ struct Options {
     std::size_t frameHistory = 100000;  // received frames kept; the oldest go first
     // Notable events (firmware written, a save that failed); none when empty.
     std::function<void(const std::string&)> log;
+    bool traceFrames = false;       // also log every frame read and every answer sent
 };
 
 class Simulator {

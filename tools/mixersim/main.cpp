@@ -35,6 +35,7 @@ const char kUsage[] =
     "  --ce MODE           availability query: off, available, zero, two\n"
     "  --unavailable LIST  mnemonics the machine reports as unavailable, e.g. RD,SD\n"
     "  --faults JSON       fault settings, e.g. '{\"silenceEvery\":3}'\n"
+    "  --trace             print every frame read and every answer on standard error\n"
     "\n"
     "--send connects to a running simulator's control socket, sends one JSON\n"
     "line and prints the answer.\n";
@@ -99,6 +100,10 @@ int main(int argc, char** argv)
         }
         if (arg == "--save") {
             options.saveOnStop = true;
+            continue;
+        }
+        if (arg == "--trace") {
+            options.traceFrames = true;
             continue;
         }
         if (arg == "--send") {
