@@ -4,12 +4,14 @@
 #include "dialogex.h"
 #include "dialoguserconnection.h"
 #include "programfiles.h"
+#include "project.h"
 #include "settingsstore.h"
 #include "stringtable.h"
 #include "userscontainer.h"
 #include "varenmixapp.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,13 +44,13 @@ struct VarenMix::ActionSpec
 
 const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
     {ActionId::New, ST("&New"), ST("Ctrl+N"), ST("Creates a new project"), "filenew.png",
-     nullptr, Availability::NotBuilt, {}},
+     &VarenMix::NewFile, Availability::Ready, {}},
     {ActionId::Open, ST("&Open"), ST("Ctrl+O"), ST("Opens an existing project"), "fileopen.png",
-     nullptr, Availability::NotBuilt, {}},
+     &VarenMix::OpenFile, Availability::Ready, {}},
     {ActionId::Save, ST("&Save"), ST("Ctrl+S"), ST("Saves the project"), "filesave.png",
-     nullptr, Availability::NotBuilt, {}},
+     &VarenMix::SaveFile, Availability::Ready, {}},
     {ActionId::SaveAs, ST("Sa&ve as"), nullptr, ST("Saves the project with a new name"), nullptr,
-     nullptr, Availability::NotBuilt, {}},
+     &VarenMix::SaveFileAs, Availability::Ready, {}},
     {ActionId::ExportProject, ST("Export project"), nullptr, ST("Export project"), nullptr,
      nullptr, Availability::NotBuilt, {}},
     {ActionId::ExportData, ST("Export data"), nullptr, ST("Saves data of some windows as a text file"), nullptr,
@@ -106,6 +108,7 @@ QString Translated(const char* text)
 VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     : QMainWindow(parent)
     , app(app)
+    , fileCommands(app.GetProject(), app)
 {
     CreateActions();
     CreateMenus();
@@ -116,6 +119,8 @@ VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     connect(&app.Users(), &CUsersContainer::SignalNewCurrentUser, this, &VarenMix::SlotNewCurrentUser);
     // Nobody is logged on at start: the protected windows stay out of sight.
     app.Users().SetCurrentUser(QString());
+    connect(&app.GetProject(), &Project::TitleChanged, this, &QWidget::setWindowTitle);
+    RefreshTitle();
     setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
 }
 
@@ -243,9 +248,31 @@ void VarenMix::SetMachineText(const QString& text)
     machineLabel->setText(text);
 }
 
-void VarenMix::SetProjectTitle(const QString& projectTitle)
+void VarenMix::RefreshTitle()
 {
-    setWindowTitle(projectTitle + QStringLiteral(" - ") + QLatin1String(ProgramName));
+    setWindowTitle(app.GetProject().WindowTitle());
+}
+
+void VarenMix::NewFile()
+{
+    app.CloseAllWindows();
+    fileCommands.New(this);
+}
+
+void VarenMix::OpenFile()
+{
+    app.CloseAllWindows();
+    fileCommands.Open(this);
+}
+
+void VarenMix::SaveFile()
+{
+    fileCommands.Save(this);
+}
+
+void VarenMix::SaveFileAs()
+{
+    fileCommands.SaveAs(this);
 }
 
 void VarenMix::ShowMachine() { app.ShowWindow(MachineWindow::MachineList, true); }
@@ -274,6 +301,19 @@ void VarenMix::SlotNewCurrentUser()
     SetUserText(users.CurrentUserLabel());
     Action(ActionId::MachineDataSecond)
         ->setVisible(users.CanRead(this, CUsersContainer::ConfigurationDataWindow, false));
+}
+
+void VarenMix::closeEvent(QCloseEvent* event)
+{
+    // The machine windows close first and stay closed even when the user
+    // then cancels: they are rebuilt from the project on their next opening.
+    app.CloseAllWindows();
+    if (!fileCommands.AskSaveChanges(this)) {
+        event->ignore();
+        return;
+    }
+    app.EnableSignals(false);
+    event->accept();
 }
 
 void VarenMix::keyPressEvent(QKeyEvent* event)

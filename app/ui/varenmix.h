@@ -2,6 +2,7 @@
 #define VARENMIX_H
 
 #include "machinewindows.h"
+#include "projectfilecommands.h"
 
 #include <QMainWindow>
 
@@ -58,10 +59,14 @@ public:
     void SetCommText(const QString& portText);
     void SetUserText(const QString& text);
     void SetMachineText(const QString& text);
-    // "<project title> - VarenMIX".
-    void SetProjectTitle(const QString& projectTitle);
+    // "<project title> - VarenMIX", from the project.
+    void RefreshTitle();
 
 public slots:
+    void NewFile();
+    void OpenFile();
+    void SaveFile();
+    void SaveFileAs();
     void ShowMachine();
     void ShowCommSequence();
     void ShowStartStop();
@@ -76,6 +81,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window ends the program once the project is safe.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct ActionSpec;
@@ -91,6 +98,7 @@ private:
     void Fill(Bar* bar, Layout entries);
 
     CVarenMixApp& app;
+    ProjectFileCommands fileCommands;
     std::array<QAction*, ActionCount> actions{};
     QToolBar* toolBar = nullptr;
     QLabel* commLabel = nullptr;

@@ -1,9 +1,12 @@
 #include "varenmixapp.h"
 
+#include "appversion.h"
 #include "dialogex.h"
 #include "logfile.h"
 #include "messagehelpers.h"
+#include "modellog.h"
 #include "programfiles.h"
+#include "project.h"
 #include "settingsstore.h"
 #include "stringtable.h"
 #include "userscontainer.h"
@@ -19,8 +22,9 @@ namespace {
 CVarenMixApp* instance = nullptr;
 }
 
-CVarenMixApp::CVarenMixApp(CUsersContainer& users)
-    : users(users)
+CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users)
+    : project(project)
+    , users(users)
 {
     Q_ASSERT(!instance);
     instance = this;
@@ -30,12 +34,17 @@ CVarenMixApp::CVarenMixApp(CUsersContainer& users)
     });
     for (MachineWindow which : AllMachineWindows)
         SlotOf(which).factory = DefaultFactoryOf(which);
+    connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this,
+            &CVarenMixApp::SetCurrentMachineName);
+    // The model's internal faults belong in the same log as the program's.
+    ModelLog::SetSink([](const char* sourceFile, int line) { LogFrom(sourceFile, line); });
 }
 
 CVarenMixApp::~CVarenMixApp()
 {
     CloseAllWindows();
     users.SetWarningHandler({});
+    ModelLog::SetSink({});
     if (application && translator)
         application->removeTranslator(translator.get());
     instance = nullptr;
@@ -97,6 +106,14 @@ void CVarenMixApp::Log(const QString& sourceFile, int line) const
     if (logFilePath.isEmpty())
         return;
     LogFile::Append(logFilePath, QDateTime::currentDateTime(), sourceFile, line);
+}
+
+bool CVarenMixApp::CheckCurrentMachine()
+{
+    if (project.Machines().CurrentMachineId() != MachineContainer::NoMachine)
+        return true;
+    ShowWarning(mainWindow, QLatin1String(ProgramName), StringTable::tr("You need to set the current machine!"));
+    return false;
 }
 
 void CVarenMixApp::SetCommStatusText(const QString& text)
@@ -164,6 +181,8 @@ bool CVarenMixApp::OpenWindow(MachineWindow which)
     const MachineWindowTraits traits = TraitsOf(which);
     WindowSlot& slot = SlotOf(which);
     if (!slot.factory)
+        return false;
+    if (traits.needsCurrentMachine && !CheckCurrentMachine())
         return false;
     if (!slot.window) {
         slot.window = slot.factory(nullptr, mainWindow);

@@ -11,6 +11,7 @@
 
 class CDialogEx;
 class CUsersContainer;
+class Project;
 class QApplication;
 class QTranslator;
 class VarenMix;
@@ -23,7 +24,7 @@ class CVarenMixApp : public QObject
     Q_OBJECT
 
 public:
-    explicit CVarenMixApp(CUsersContainer& users);
+    CVarenMixApp(Project& project, CUsersContainer& users);
     ~CVarenMixApp() override;
 
     CVarenMixApp(const CVarenMixApp&) = delete;
@@ -56,6 +57,10 @@ public:
 
     void Log(const QString& sourceFile, int line) const;
 
+    // True when the project has a current machine; otherwise warns that
+    // one must be chosen first.
+    bool CheckCurrentMachine();
+
     void SetCommStatusText(const QString& text);
     void SetUserText(const QString& text);
     void SetCurrentMachineName(const QString& name);
@@ -69,6 +74,7 @@ public:
     // Replaces how a window is built (the windows of this build by default).
     void SetWindowFactory(MachineWindow which, MachineWindowFactory factory);
 
+    Project& GetProject() const { return project; }
     CUsersContainer& Users() const { return users; }
 
     void RegisterMainWindow(VarenMix* window) { mainWindow = window; }
@@ -89,6 +95,7 @@ private:
     bool OpenWindow(MachineWindow which);
     void CloseWindow(MachineWindow which);
 
+    Project& project;
     CUsersContainer& users;
     bool signalsEnabled = false;
     QString programDirectory;

@@ -1,12 +1,15 @@
 #include "dialogex.h"
+#include "machine.h"
 #include "settingsstore.h"
 #include "uitesthelpers.h"
 #include "varenmix.h"
+#include "project.h"
 #include "userscontainer.h"
 #include "varenmixapp.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -39,7 +42,7 @@ protected:
     void SetUp() override
     {
         UiTest::ClearSettings();
-        app = std::make_unique<CVarenMixApp>(users);
+        app = std::make_unique<CVarenMixApp>(project, users);
         app->SetApplication(qApp);
         app->EnableSignals(true);
         main = std::make_unique<VarenMix>(*app);
@@ -60,6 +63,7 @@ protected:
     }
     FakeWindow* Fake(MachineWindow which) const { return static_cast<FakeWindow*>(app->Window(which)); }
 
+    Project project;
     CUsersContainer users;
     std::unique_ptr<CVarenMixApp> app;
     std::unique_ptr<VarenMix> main;
@@ -103,6 +107,56 @@ TEST_F(ApplicationTest, TheMainWindowTakesItsWindowsWithItWhenDestroyed)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(app->Window(MachineWindow::MachineList), nullptr);
     EXPECT_EQ(app->MainWindow(), nullptr);
+}
+
+TEST_F(ApplicationTest, MachineWindowsNeedACurrentMachineTheListDoesNot)
+{
+    InstallFake(MachineWindow::Alarms);
+    InstallFake(MachineWindow::MachineList);
+    UiTest::MessageSeen seen;
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+    app->ShowWindow(MachineWindow::Alarms, true);
+    EXPECT_EQ(seen.title, QStringLiteral("VarenMIX"));
+    EXPECT_EQ(seen.text, QStringLiteral("You need to set the current machine!"));
+    EXPECT_EQ(app->Window(MachineWindow::Alarms), nullptr);
+    EXPECT_EQ(built, 0);
+
+    app->ShowWindow(MachineWindow::MachineList, true);
+    EXPECT_NE(app->Window(MachineWindow::MachineList), nullptr);
+
+    auto machine = std::make_unique<Machine>(&project.Machines());
+    machine->SetId(3);
+    machine->SetDescription(QString());
+    project.Machines().AppendMachine(std::move(machine));
+    project.Machines().SetCurrentMachine(3, true);
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ Machine 3 ]"));
+    app->ShowWindow(MachineWindow::Alarms, true);
+    EXPECT_NE(app->Window(MachineWindow::Alarms), nullptr);
+
+    // Without a current machine only the machine list stays open.
+    project.Machines().SetCurrentMachine(3, false);
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ No machine ]"));
+    EXPECT_EQ(app->Window(MachineWindow::Alarms), nullptr);
+    EXPECT_NE(app->Window(MachineWindow::MachineList), nullptr);
+}
+
+TEST_F(ApplicationTest, ClosingTheFirmwareWindowDuringATransferTellsTheUserFirst)
+{
+    InstallFake(MachineWindow::MachineFirmware);
+    auto machine = std::make_unique<Machine>(&project.Machines());
+    project.Machines().AppendMachine(std::move(machine));
+    project.Machines().SetCurrentMachine(1, true);
+    app->ShowWindow(MachineWindow::MachineFirmware, true);
+    Fake(MachineWindow::MachineFirmware)->setWindowTitle(QStringLiteral("Machine firmware"));
+    Fake(MachineWindow::MachineFirmware)->transferring = true;
+
+    UiTest::MessageSeen seen;
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+    app->CloseAllWindows();
+    EXPECT_EQ(seen.title, QStringLiteral("Machine firmware"));
+    EXPECT_EQ(seen.text, QStringLiteral("Sending firmware... Wait for transmission to be terminated before closing "
+                                        "this message box!"));
+    EXPECT_EQ(app->Window(MachineWindow::MachineFirmware), nullptr);
 }
 
 TEST_F(ApplicationTest, NewCurrentMachineIsSignalledOnlyWhileSignalsAreEnabled)

@@ -1,5 +1,7 @@
 #include "logfile.h"
+#include "modellog.h"
 #include "uitesthelpers.h"
+#include "project.h"
 #include "userscontainer.h"
 #include "varenmixapp.h"
 
@@ -51,8 +53,9 @@ TEST(LogFile, CallSitesNameThemselvesWithoutTheBuildFolders)
 TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
 {
     QTemporaryDir state;
+    Project project;
     CUsersContainer users;
-    CVarenMixApp app(users);
+    CVarenMixApp app(project, users);
     app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
     EXPECT_EQ(app.LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
     EXPECT_EQ(app.ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
@@ -66,6 +69,21 @@ TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
         << lines[1].toStdString();
     EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss"))
                     .isValid());
+}
+
+TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)
+{
+    QTemporaryDir state;
+    Project project;
+    CUsersContainer users;
+    {
+        CVarenMixApp app(project, users);
+        app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
+        MODEL_LOG();
+        EXPECT_TRUE(ReadAll(app.LogFilePath()).contains("\"./test_logfile.cpp\""));
+    }
+    // Without the application the records no longer reach a file.
+    MODEL_LOG();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "dialoguserconnection.h"
 #include "uitesthelpers.h"
+#include "project.h"
 #include "userscontainer.h"
 #include "varenmix.h"
 #include "varenmixapp.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         UiTest::ClearSettings();
-        app = std::make_unique<CVarenMixApp>(users);
+        app = std::make_unique<CVarenMixApp>(project, users);
         app->SetApplication(qApp);
         main = std::make_unique<VarenMix>(*app);
         main->show();
@@ -78,6 +79,7 @@ protected:
     }
     QString UserLabel() const { return main->findChild<QLabel*>(QStringLiteral("UserLabel"))->text(); }
 
+    Project project;
     CUsersContainer users;
     std::unique_ptr<CVarenMixApp> app;
     std::unique_ptr<VarenMix> main;

@@ -1,5 +1,6 @@
 #include "uitesthelpers.h"
 #include "varenmix.h"
+#include "project.h"
 #include "userscontainer.h"
 #include "varenmixapp.h"
 
@@ -30,7 +31,7 @@ protected:
     // in programDirectory.
     void Build(const QString& programDirectory = QString())
     {
-        app = std::make_unique<CVarenMixApp>(users);
+        app = std::make_unique<CVarenMixApp>(project, users);
         app->SetApplication(qApp);
         if (!programDirectory.isEmpty())
             app->SetPaths(programDirectory + QStringLiteral("/VarenMix"), UiTest::SandboxPath());
@@ -45,6 +46,7 @@ protected:
     QMenu* Menu(int index) const { return main->menuBar()->actions().at(index)->menu(); }
     QString Label(const char* name) const { return main->findChild<QLabel*>(QLatin1String(name))->text(); }
 
+    Project project;
     CUsersContainer users;
     std::unique_ptr<CVarenMixApp> app;
     std::unique_ptr<VarenMix> main;

@@ -9,11 +9,22 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Every test must have met the windows it prepared answers for.
+class PendingModalCheck : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { UiTest::ExpectNoPendingModal(); }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     UiTest::SetUpSandbox();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PendingModalCheck);
     return RUN_ALL_TESTS();
 }

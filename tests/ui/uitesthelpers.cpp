@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,11 +18,24 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 namespace UiTest {
 
 namespace {
+
+// Handlers armed and not yet run, answered in the order they were armed:
+// each modal window that opens goes to the oldest one. A test that left one
+// behind would let it answer a window of the next test.
+struct PendingHandler
+{
+    std::function<void(QWidget*)> handler;
+    QDeadlineTimer deadline;
+};
+std::deque<PendingHandler> pending;
+bool polling = false;
+QPointer<QWidget> lastAnswered;
 
 QTemporaryDir& Sandbox()
 {
@@ -27,19 +45,30 @@ QTemporaryDir& Sandbox()
 
 // Polls for the modal window from inside whatever event loop is running,
 // so that it also finds windows opened by exec() deep in the code under test.
-void WaitForModal(std::function<void(QWidget*)> handler, QDeadlineTimer deadline)
+void Poll()
 {
-    QTimer::singleShot(10, [handler = std::move(handler), deadline]() mutable {
+    if (polling || pending.empty())
+        return;
+    polling = true;
+    QTimer::singleShot(10, [] {
+        // A handler may arm further answers and open nested windows: the
+        // next poll must be scheduled while it runs.
+        polling = false;
+        if (pending.empty())
+            return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            handler(modal);
-            return;
-        }
-        if (deadline.hasExpired()) {
+        // A window already answered may still be on its way out.
+        if (modal && modal->isVisible() && modal != lastAnswered) {
+            PendingHandler next = std::move(pending.front());
+            pending.pop_front();
+            lastAnswered = modal;
+            Poll();
+            next.handler(modal);
+        } else if (pending.front().deadline.hasExpired()) {
+            pending.pop_front();
             ADD_FAILURE() << "no modal window opened";
-            return;
         }
-        WaitForModal(std::move(handler), deadline);
+        Poll();
     });
 }
 
@@ -76,7 +105,16 @@ void WriteSetting(const QString& key, const QVariant& value)
 
 void OnNextModal(std::function<void(QWidget*)> handler)
 {
-    WaitForModal(std::move(handler), QDeadlineTimer(5000));
+    pending.push_back({std::move(handler), QDeadlineTimer(5000)});
+    Poll();
+}
+
+void ExpectNoPendingModal()
+{
+    if (pending.empty())
+        return;
+    ADD_FAILURE() << pending.size() << " expected modal window(s) never opened";
+    pending.clear();
 }
 
 void AnswerNextMessage(int button, MessageSeen* seen)
@@ -98,6 +136,27 @@ void AnswerNextMessage(int button, MessageSeen* seen)
         }
         answer->click();
     });
+}
+
+void SelectFileAndAccept(QFileDialog* dialog, const QString& path)
+{
+    // selectFile() leaves the name field alone while it has the focus, so
+    // the name is also typed into the field itself.
+    const QString name = QFileInfo(path).fileName();
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto choose = [&] {
+        dialog->selectFile(path);
+        if (nameEdit)
+            nameEdit->setText(name);
+    };
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        choose();
+        QTest::qWait(25);
+        if (!nameEdit || nameEdit->text() == name)
+            break;
+    }
+    choose();
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 QStringList ActionTexts(const QWidget* bar)

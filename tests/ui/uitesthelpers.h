@@ -8,6 +8,7 @@
 #include <ostream>
 
 class QAbstractButton;
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -26,6 +27,10 @@ void WriteSetting(const QString& key, const QVariant& value);
 // handler must close the window. Fails the test when none opens in time.
 void OnNextModal(std::function<void(QWidget*)> handler);
 
+// Fails the running test when a handler armed by it is still waiting, and
+// disarms it. Runs after every test.
+void ExpectNoPendingModal();
+
 // What a message box said, and the answer given to it.
 struct MessageSeen
 {
@@ -36,6 +41,11 @@ struct MessageSeen
 // Answers the next message box with the given standard button and records
 // what it showed into seen.
 void AnswerNextMessage(int button, MessageSeen* seen = nullptr);
+
+// Chooses path in a file dialog and accepts it. The dialog loads its folder
+// in the background and then selects the file it started on; the choice is
+// repeated until it has survived that.
+void SelectFileAndAccept(QFileDialog* dialog, const QString& path);
 
 // Texts of a menu or tool bar's actions in order, "|" for separators.
 QStringList ActionTexts(const QWidget* bar);
