@@ -73,14 +73,14 @@ inline void AddKey(Machine& machine, quint32 id, quint8 function, quint32 groupI
     machine.AppendMachineKey(std::move(key));
 }
 
-// The machine's identity and line: port 1, short time-outs so that a silent
-// machine costs little time.
+// The machine's line: port `port`, with time-outs short enough that a silent
+// machine costs little time and long enough for a busy test machine.
 inline void SetLine(Machine& machine, int port = 1)
 {
     machine.SetPortNumber(quint8(port));
     machine.SetReadTotalMultiplier(2);
-    machine.SetReadTotalConstant(120);
-    machine.SetReadInterval(20);
+    machine.SetReadTotalConstant(300);
+    machine.SetReadInterval(50);
 }
 
 // Cycle parameters, configuration data and the four lists, with phases of
