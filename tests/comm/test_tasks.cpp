@@ -1,0 +1,158 @@
+// The polling and command tasks of the monitor windows, through the thread,
+// against a simulated machine.
+#include "commandtask.h"
+#include "cthreadcomm.h"
+#include "idletask.h"
+#include "recordtask.h"
+#include "simulatorfixture.h"
+#include "windowstandin.h"
+
+#include <algorithm>
+
+namespace {
+
+struct MonitorTest : SimulatorFixture {
+    void SetUp() override
+    {
+        SimulatorFixture::SetUp();
+        thread = std::make_unique<CThreadComm>();
+        ASSERT_TRUE(thread->SetPort(&lineMachine, true)) << CommInterface::ErrorText().toStdString();
+    }
+    void TearDown() override
+    {
+        thread.reset();
+        SimulatorFixture::TearDown();
+    }
+
+    // Runs one command as the start/stop window does and returns the result
+    // its window was told.
+    int RunCommand(WindowStandIn& window, std::unique_ptr<CommandTask> command)
+    {
+        const int before = window.oneShotExecuted;
+        thread->AddTask(std::move(command));
+        EXPECT_TRUE(SpinUntil([&] { return window.oneShotExecuted == before + 1; }));
+        return window.lastOneShotResult;
+    }
+
+    std::unique_ptr<CThreadComm> thread;
+};
+
+TEST_F(MonitorTest, AlarmAndStatusWindowsTakeTurnsOnTheLine)
+{
+    sim->updateMemory([](mixersim::MachineMemory& m) {
+        m.alarmWord = 0x3;
+        m.encoderCount = 77;
+    });
+    WindowStandIn alarmWindow(*thread, "CDialogAlarms");
+    WindowStandIn statusWindow(*thread, "CDialogMachineStatus");
+    AlarmTask alarms(*thread, &alarmWindow);
+    StatusTask status(*thread, &statusWindow);
+    alarmWindow.SetTask(&alarms);
+    statusWindow.SetTask(&status);
+    thread->AddTask(&alarms, true);
+    thread->AddTask(&status, true);
+    ASSERT_TRUE(SpinUntil([&] { return alarmWindow.executed >= 10 && statusWindow.executed >= 10; }));
+    thread->AddTask(&alarms, false);
+    thread->AddTask(&status, false);
+
+    EXPECT_EQ(alarms.Data().alarms, 0x3u);
+    EXPECT_EQ(status.Data().distancePulses, 77.0);
+    EXPECT_TRUE(alarms.Result() && status.Result());
+    // Each execution is one whole exchange group: an alarm read ("MS", "ES")
+    // never lands inside a status read.
+    const std::vector<std::string> mnemonics = Mnemonics();
+    for (std::size_t i = 0; i < mnemonics.size(); ++i)
+        if (mnemonics[i] == "MS")
+            EXPECT_EQ(mnemonics.at(i + 1), "ES");
+    EXPECT_LE(std::abs(alarmWindow.executed - statusWindow.executed), 2);
+}
+
+TEST_F(MonitorTest, AFailedReadKeepsTheLastValuesAndShowsInThePortText)
+{
+    sim->updateMemory([](mixersim::MachineMemory& m) { m.statusWord = 0x11; });
+    WindowStandIn window(*thread, "CDialogAlarms");
+    window.SetRearm(false);
+    AlarmTask alarms(*thread, &window);
+    thread->AddTask(&alarms, true);
+    ASSERT_TRUE(SpinUntil([&] { return window.executed == 1; }));
+    EXPECT_EQ(thread->PortText(), "COM ON");
+
+    RefuseWith("ES", 50);
+    sim->updateMemory([](mixersim::MachineMemory& m) { m.statusWord = 0x1; });
+    alarms.Request();
+    ASSERT_TRUE(SpinUntil([&] { return window.executed == 2; }));
+    EXPECT_FALSE(alarms.Result());
+    EXPECT_EQ(alarms.Data().status, 0x11u);
+    EXPECT_EQ(thread->PortText(), "wrong unit number!");
+
+    sim->updateFaults([](mixersim::Faults& faults) { faults.resultCodes.clear(); });
+    alarms.Request();
+    ASSERT_TRUE(SpinUntil([&] { return window.executed == 3; }));
+    EXPECT_EQ(alarms.Data().status, 0x1u);
+    EXPECT_EQ(thread->PortText(), "COM ON");
+    thread->AddTask(&alarms, false);
+}
+
+TEST_F(MonitorTest, StartStopAndResetAreOneShotCommands)
+{
+    WindowStandIn window(*thread, "CDialogStartStopSequence");
+    IdleTask idle(*thread, &window);
+    window.SetTask(&idle);
+    thread->AddTask(&idle, true);
+    sim->updateMemory([](mixersim::MachineMemory& m) {
+        m.sequences[255].options = 0x05;
+        m.sequences[255].agitationTime = 5000;
+        m.sequences[255].phases[0] = {0x07, 100, 5000};
+    });
+
+    auto start = std::make_unique<CommandTask>(*thread, &window, CommandTask::CycleCommand);
+    start->SetCycleCommand(255, true, false, false);
+    EXPECT_EQ(RunCommand(window, std::move(start)), 1);
+    EXPECT_TRUE(sim->memory().cycle.running);
+    EXPECT_EQ(sim->receivedFrames().back().substr(3, 5), "SC0FF");
+
+    auto stopNow = std::make_unique<CommandTask>(*thread, &window, CommandTask::CycleCommand);
+    stopNow->SetCycleCommand(255, false, false, true);
+    EXPECT_EQ(RunCommand(window, std::move(stopNow)), 1);
+    EXPECT_EQ(Mnemonics().back(), "AT");
+
+    EXPECT_EQ(RunCommand(window, std::make_unique<CommandTask>(*thread, &window, CommandTask::Reset)), 1);
+    EXPECT_EQ(sim->memory().resets, 1u);
+
+    RefuseWith("SC", 58);
+    auto refused = std::make_unique<CommandTask>(*thread, &window, CommandTask::CycleCommand);
+    refused->SetCycleCommand(3, true, false, false);
+    EXPECT_EQ(RunCommand(window, std::move(refused)), 0);
+    EXPECT_EQ(CommInterface::CommErrorMessage(), "Communication error: cycle not valid for execution!");
+    EXPECT_EQ(window.executed, 0) << "the idle task of the window makes no exchange and takes no turn";
+    thread->AddTask(&idle, false);
+}
+
+TEST_F(MonitorTest, ConfigurationWindowsWriteBasicAndWorkingData)
+{
+    WindowStandIn window(*thread, "CDialogMachineWorkingData");
+    WorkingData working;
+    working.numbers = {10, 20, 30, 40, 50, 60};
+    working.generalMessages = {"A", "B", "C", "D"};
+    auto write = std::make_unique<CommandTask>(*thread, &window, CommandTask::WriteWorking);
+    write->SetWorkingData(working);
+    EXPECT_EQ(RunCommand(window, std::move(write)), 1);
+    EXPECT_EQ(sim->memory().counters, (std::array<uint32_t, 3>{10, 30, 50}));
+    EXPECT_EQ(sim->memory().thresholds, (std::array<uint32_t, 3>{20, 40, 60}));
+
+    BasicData basic;
+    basic.decimalValue = 9;
+    auto writeBasic = std::make_unique<CommandTask>(*thread, &window, CommandTask::WriteBasic);
+    writeBasic->SetBasicData(basic);
+    EXPECT_EQ(RunCommand(window, std::move(writeBasic)), 1);
+    EXPECT_EQ(sim->memory().decimalValue, 9);
+
+    WorkingDataTask reading(*thread, &window);
+    window.SetRearm(false);
+    thread->AddTask(&reading, true);
+    ASSERT_TRUE(SpinUntil([&] { return window.executed == 1; }));
+    EXPECT_EQ(reading.Data().numbers, working.numbers);
+    thread->AddTask(&reading, false);
+}
+
+}  // namespace
