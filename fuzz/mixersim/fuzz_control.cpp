@@ -42,9 +42,9 @@ private:
 // doing at the moment (which a state file does not restore).
 std::string storedState(const MachineMemory& memory)
 {
-    Json::Object members = memoryToJson(memory).asObject();
-    members.erase("running");
-    return Json(std::move(members)).dump();
+    Json state = memoryToJson(memory);
+    state.erase("running");
+    return state.dump();
 }
 
 }  // namespace

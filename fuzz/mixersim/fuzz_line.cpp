@@ -50,9 +50,9 @@ void checkAnswer(const std::string& frame, const std::string& answer, const Mach
 // doing at the moment (which a state file does not restore).
 std::string storedState(const MachineMemory& memory)
 {
-    Json::Object members = memoryToJson(memory).asObject();
-    members.erase("running");
-    return Json(std::move(members)).dump();
+    Json state = memoryToJson(memory);
+    state.erase("running");
+    return state.dump();
 }
 
 }  // namespace

@@ -159,10 +159,11 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
     }
     // The exclusive mode outlives the client on a pseudo-terminal; the
     // simulator clears it. Root is never refused, so open as another user.
-    auto openAsOtherUser = [&]() {
+    // 0: opened, 1: refused, 2: the test cannot act as another user here.
+    auto openAsOtherUser = [&]() -> int {
         if (::geteuid() != 0) {
             LineClient again(sim.linkPath());
-            return again.isOpen();
+            return again.isOpen() ? 0 : 1;
         }
         const pid_t child = ::fork();
         if (child == 0) {
@@ -173,15 +174,17 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
     };
-    bool reopened = false;
-    for (int attempt = 0; attempt < 50 && !reopened; ++attempt) {
-        reopened = openAsOtherUser();
-        if (!reopened)
+    int outcome = 1;
+    for (int attempt = 0; attempt < 50 && outcome == 1; ++attempt) {
+        outcome = openAsOtherUser();
+        if (outcome == 1)
             std::this_thread::sleep_for(20ms);
     }
-    EXPECT_TRUE(reopened);
+    if (outcome == 2)
+        GTEST_SKIP() << "cannot switch to another user to try the port";
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(LineTest, ControlSocketTakesLinesInPieces)

@@ -325,6 +325,11 @@ Json& Json::operator[](const std::string& key)
     return std::get<Object>(value_)[key];
 }
 
+bool Json::erase(const std::string& key)
+{
+    return isObject() && std::get<Object>(value_).erase(key) > 0;
+}
+
 std::string Json::dump(int indent) const
 {
     std::string out;

@@ -52,6 +52,8 @@ public:
     const Json* find(const std::string& key) const;
     // Object member access; turns a null value into an empty object first.
     Json& operator[](const std::string& key);
+    // Removes an object member; false when there was none.
+    bool erase(const std::string& key);
 
     // One line, no spaces; or indented by `indent` spaces per level.
     std::string dump(int indent = -1) const;

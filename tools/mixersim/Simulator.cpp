@@ -229,7 +229,10 @@ bool Simulator::Impl::save(std::string& error)
         error = "no state file given";
         return false;
     }
-    return writeFileAtomically(options_.stateFile, memoryToJson(memory_).dump(2) + "\n", error);
+    // What the machine is doing right now is not restored from a file.
+    Json state = memoryToJson(memory_);
+    state.erase("running");
+    return writeFileAtomically(options_.stateFile, state.dump(2) + "\n", error);
 }
 
 void Simulator::Impl::writeFirmware()
