@@ -27,28 +27,30 @@ constexpr uint32_t kBusy = 1u << 30;
 
 constexpr uint32_t kCounterMask = 0xFFFFFF;   // the first cycle counter has six digits
 
-// Phases run from number 0 upwards until the first one that is not valid (the
-// final-phase marker); skipped phases are left out. A percentage time is a
-// share of what the phases with their own time leave of the total time.
+// Phases run from number 0 upwards until the first one that is missing or
+// not valid (the final-phase marker); skipped phases are left out. A
+// percentage time is a share of what the phases with their own time leave of
+// the total time.
 std::vector<PlannedPhase> planPhases(const SequenceMemory& sequence, uint8_t maxSpeed)
 {
-    uint32_t fixedTicks = 0;
-    for (const auto& [number, phase] : sequence.phases) {
-        (void)number;
-        if (!(phase.options & kPhaseValid))
+    std::vector<std::pair<int, PhaseMemory>> runnable;
+    for (int number = 0;; ++number) {
+        const auto found = sequence.phases.find(number);
+        if (found == sequence.phases.end() || !(found->second.options & kPhaseValid))
             break;
-        if (!(phase.options & kPhaseSkip) && (phase.options & kPhaseTimeTicks))
+        if (!(found->second.options & kPhaseSkip))
+            runnable.emplace_back(number, found->second);
+    }
+    uint32_t fixedTicks = 0;
+    for (const auto& [number, phase] : runnable) {
+        (void)number;
+        if (phase.options & kPhaseTimeTicks)
             fixedTicks += phase.time;
     }
     const uint32_t freeTicks = sequence.agitationTime > fixedTicks ? sequence.agitationTime - fixedTicks : 0;
 
     std::vector<PlannedPhase> plan;
-    int expected = 0;
-    for (const auto& [number, phase] : sequence.phases) {
-        if (number != expected++ || !(phase.options & kPhaseValid))
-            break;
-        if (phase.options & kPhaseSkip)
-            continue;
+    for (const auto& [number, phase] : runnable) {
         PlannedPhase step;
         step.phase = number;
         step.ticks = (phase.options & kPhaseTimeTicks) ? phase.time : freeTicks * phase.time / 255;
