@@ -2,7 +2,8 @@
 
 // A serial port whose answers come from a script instead of a machine: the
 // fuzzer's way to put arbitrary bytes behind every command without the
-// waits of a real line.
+// waits of a real line, and the tests' way to send answers no sane machine
+// (nor the simulator) would send.
 
 #include "platform/SerialPortBase.h"
 
@@ -22,6 +23,9 @@ public:
     };
 
     void Queue(Answer answer) { m_answers.push_back(std::move(answer)); }
+    // Writes fail (return 0) from now on.
+    void FailWrites() { m_failWrites = true; }
+    const std::deque<std::string>& Written() const { return m_written; }
 
     int Read(char* buffer, int count) override
     {
@@ -37,9 +41,10 @@ public:
     int Write(const char* data, int count) override
     {
         const std::string frame(data, static_cast<size_t>(count));
+        m_written.push_back(frame);
         // "@", unit (2), then the mnemonic up to the "0" that follows it.
         m_lastMnemonic = frame.size() >= 5 ? frame.substr(3, 2) : std::string();
-        return count;
+        return m_failWrites ? 0 : count;
     }
     bool IsValid() const override { return true; }
     int SetBaudRate(int) override { return 1; }
@@ -60,5 +65,7 @@ public:
 private:
     std::deque<Answer> m_answers;
     std::string m_lastMnemonic;
+    std::deque<std::string> m_written;
+    bool m_failWrites = false;
     kovrin::SerialPortData m_config;
 };
