@@ -154,10 +154,9 @@ void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool tempo
     keyIds.clear();
     temporaryCycle = -1;
     int steps = 0;
-    if (!machine) {
-        totalSteps = 0;
+    baseSteps = 0;
+    if (!machine)
         return;
-    }
     if (temporary) {
         machineSlots.push_back(quint8(kTemporarySlot));
         cycleIds.push_back(cycleId);
@@ -177,7 +176,7 @@ void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool tempo
             keyIds.push_back(key->Id());
         steps += static_cast<int>(keyIds.size());
     }
-    totalSteps = steps;
+    baseSteps = steps;
 }
 
 void TaskCommSequence::StartTransfer(bool sending)
@@ -195,12 +194,13 @@ void TaskCommSequence::StartTransfer(bool sending)
     keysEnded = false;
     receivedCycle.reset();
     if (sending && temporaryCycle >= 0) {
+        totalSteps = baseSteps;
         state = SendCycle;
     } else if (sending) {
-        totalSteps = totalSteps + (withCalibration ? kSettingsSteps : kSettingsSteps - 1);
+        totalSteps = baseSteps + (withCalibration ? kSettingsSteps : kSettingsSteps - 1);
         state = SendSettings;
     } else {
-        totalSteps = totalSteps + kSettingsSteps + kReceiveExtraSteps;
+        totalSteps = baseSteps + kSettingsSteps + kReceiveExtraSteps;
         if (machine)
             machine->Reset(true);
         state = ReceiveSettings;

@@ -105,6 +105,7 @@ private:
     std::atomic<int> state{Idle};
     bool send = true;
     bool withCalibration = false;
+    int baseSteps = 0;  // the cycles, phases and keys of the prepared transfer
     std::atomic<int> totalSteps{0};
     std::atomic<int> stepsDone{0};
 
