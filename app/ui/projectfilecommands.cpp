@@ -40,8 +40,12 @@ void ProjectFileCommands::Open(QWidget* parent)
         return;
     const QString path =
         QFileDialog::getOpenFileName(parent, StringTable::tr("Open"), DialogStart(project), Project::FileFilter());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenPath(parent, path);
+}
+
+void ProjectFileCommands::OpenPath(QWidget* parent, const QString& path)
+{
     const Project::OpenResult result = project.Open(path);
     const QString title = StringTable::tr("Open project");
     if (!result.ok)

@@ -3,6 +3,7 @@
 
 class CVarenMixApp;
 class Project;
+class QString;
 class QWidget;
 
 // The File menu's project commands as the user meets them: the file
@@ -17,6 +18,9 @@ public:
     void New(QWidget* parent);
     // Asks to save the current project first; then reads the file chosen.
     void Open(QWidget* parent);
+    // Reads path in place of the current project, telling the user when
+    // the file could not be read or was converted.
+    void OpenPath(QWidget* parent, const QString& path);
     // Saves under the project's file name, or asks for one. True when the
     // project was written.
     bool Save(QWidget* parent);

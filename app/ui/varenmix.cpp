@@ -265,6 +265,12 @@ void VarenMix::OpenFile()
     fileCommands.Open(this);
 }
 
+void VarenMix::OpenProjectFile(const QString& path)
+{
+    app.CloseAllWindows();
+    fileCommands.OpenPath(this, path);
+}
+
 void VarenMix::SaveFile()
 {
     fileCommands.Save(this);

@@ -61,6 +61,8 @@ public:
     void SetMachineText(const QString& text);
     // "<project title> - VarenMIX", from the project.
     void RefreshTitle();
+    // Opens a project named on the command line.
+    void OpenProjectFile(const QString& path);
 
 public slots:
     void NewFile();

@@ -1,10 +1,13 @@
 #include "varenmixapp.h"
 
 #include "appversion.h"
+#include "cthreadcomm.h"
 #include "dialogex.h"
 #include "logfile.h"
 #include "messagehelpers.h"
 #include "modellog.h"
+#include "machine.h"
+#include "portgateway.h"
 #include "programfiles.h"
 #include "project.h"
 #include "settingsstore.h"
@@ -22,9 +25,10 @@ namespace {
 CVarenMixApp* instance = nullptr;
 }
 
-CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users)
+CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users, std::unique_ptr<PortGateway> gateway)
     : project(project)
     , users(users)
+    , commThread(std::make_unique<CThreadComm>(std::move(gateway)))
 {
     Q_ASSERT(!instance);
     instance = this;
@@ -34,6 +38,9 @@ CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users)
     });
     for (MachineWindow which : AllMachineWindows)
         SlotOf(which).factory = DefaultFactoryOf(which);
+    // The thread reports from its own thread: the text reaches the label
+    // through the event loop.
+    connect(commThread.get(), &CThreadComm::SignalPortTextChanged, this, &CVarenMixApp::SetCommStatusText);
     connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this,
             &CVarenMixApp::SetCurrentMachineName);
     // The model's internal faults belong in the same log as the program's.
@@ -42,7 +49,9 @@ CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users)
 
 CVarenMixApp::~CVarenMixApp()
 {
+    // The windows remove their tasks from the thread before it ends.
     CloseAllWindows();
+    commThread.reset();
     users.SetWarningHandler({});
     ModelLog::SetSink({});
     if (application && translator)
@@ -59,6 +68,12 @@ void CVarenMixApp::LogFrom(const char* compilerPath, int line)
 {
     if (instance)
         instance->Log(LogFile::SourceName(compilerPath), line);
+}
+
+void CVarenMixApp::EnableSignals(bool on)
+{
+    signalsEnabled = on;
+    commThread->SetApplicationRunning(on);
 }
 
 void CVarenMixApp::SetPaths(const QString& programPath, const QString& stateDirectory)
@@ -138,6 +153,9 @@ void CVarenMixApp::SetCurrentMachineName(const QString& name)
                 CloseWindow(which);
         }
     }
+    // The port follows the current machine: open while there is one.
+    const std::unique_ptr<Machine> current = project.Machines().CurrentMachine();
+    commThread->SetPort(current.get(), current != nullptr);
     if (signalsEnabled)
         emit SignalNewCurrentMachine();
 }
@@ -185,7 +203,7 @@ bool CVarenMixApp::OpenWindow(MachineWindow which)
     if (traits.needsCurrentMachine && !CheckCurrentMachine())
         return false;
     if (!slot.window) {
-        slot.window = slot.factory(nullptr, mainWindow);
+        slot.window = slot.factory(commThread.get(), mainWindow);
         if (!slot.window) {
             VARENMIX_LOG();
             return false;

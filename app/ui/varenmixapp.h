@@ -2,6 +2,7 @@
 #define VARENMIXAPP_H
 
 #include "machinewindows.h"
+#include "portgateway.h"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class CDialogEx;
+class CThreadComm;
 class CUsersContainer;
 class Project;
 class QApplication;
@@ -24,7 +26,9 @@ class CVarenMixApp : public QObject
     Q_OBJECT
 
 public:
-    CVarenMixApp(Project& project, CUsersContainer& users);
+    // Starts the communication thread, which talks to the machines through
+    // gateway (the program's communication gateway when none is given).
+    CVarenMixApp(Project& project, CUsersContainer& users, std::unique_ptr<PortGateway> gateway = nullptr);
     ~CVarenMixApp() override;
 
     CVarenMixApp(const CVarenMixApp&) = delete;
@@ -37,9 +41,10 @@ public:
 
     void SetApplication(QApplication* application) { this->application = application; }
     QApplication* Application() const { return application; }
-    // SignalNewCurrentMachine() is emitted only while signals are enabled:
-    // from the start of the program until the main window accepts its close.
-    void EnableSignals(bool on) { signalsEnabled = on; }
+    // SignalNewCurrentMachine() and the communication thread's signals are
+    // emitted only while signals are enabled: from the start of the program
+    // until the main window accepts its close.
+    void EnableSignals(bool on);
     bool SignalsEnabled() const { return signalsEnabled; }
 
     // programPath is the executable; the log goes to stateDirectory.
@@ -76,6 +81,7 @@ public:
 
     Project& GetProject() const { return project; }
     CUsersContainer& Users() const { return users; }
+    CThreadComm* ThreadComm() const { return commThread.get(); }
 
     void RegisterMainWindow(VarenMix* window) { mainWindow = window; }
     VarenMix* MainWindow() const { return mainWindow; }
@@ -104,6 +110,7 @@ private:
     QApplication* application = nullptr;
     VarenMix* mainWindow = nullptr;
     std::array<WindowSlot, MachineWindowCount> windows;
+    std::unique_ptr<CThreadComm> commThread;
     std::unique_ptr<QTranslator> translator;
 };
 

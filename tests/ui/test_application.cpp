@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         UiTest::ClearSettings();
-        app = std::make_unique<CVarenMixApp>(project, users);
+        app = UiTest::MakeApp(project, users, &link);
         app->SetApplication(qApp);
         app->EnableSignals(true);
         main = std::make_unique<VarenMix>(*app);
@@ -65,6 +65,7 @@ protected:
 
     Project project;
     CUsersContainer users;
+    UiTest::FakePortGateway* link = nullptr;
     std::unique_ptr<CVarenMixApp> app;
     std::unique_ptr<VarenMix> main;
     int built = 0;
@@ -138,6 +139,31 @@ TEST_F(ApplicationTest, MachineWindowsNeedACurrentMachineTheListDoesNot)
     EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ No machine ]"));
     EXPECT_EQ(app->Window(MachineWindow::Alarms), nullptr);
     EXPECT_NE(app->Window(MachineWindow::MachineList), nullptr);
+}
+
+TEST_F(ApplicationTest, ThePortFollowsTheCurrentMachine)
+{
+    auto machine = std::make_unique<Machine>(&project.Machines());
+    machine->SetId(2);
+    machine->SetPortNumber(4);
+    project.Machines().AppendMachine(std::move(machine));
+    const QLabel* comm = main->findChild<QLabel*>(QStringLiteral("CommLabel"));
+    EXPECT_EQ(comm->text(), QStringLiteral("[ COM OFF ]"));
+
+    project.Machines().SetCurrentMachine(2, true);
+    ASSERT_FALSE(link->calls.empty());
+    EXPECT_TRUE(link->calls.back().hadMachine);
+    EXPECT_EQ(link->calls.back().port, 4);
+    EXPECT_TRUE(link->calls.back().open);
+    EXPECT_EQ(comm->text(), QStringLiteral("[ COM ON ]"));
+
+    project.Machines().SetCurrentMachine(2, false);
+    EXPECT_FALSE(link->calls.back().open);
+    EXPECT_EQ(comm->text(), QStringLiteral("[ COM OFF ]"));
+
+    link->openSucceeds = false;
+    project.Machines().SetCurrentMachine(2, true);
+    EXPECT_EQ(comm->text(), QStringLiteral("[ COM OPEN ERROR ]"));
 }
 
 TEST_F(ApplicationTest, ClosingTheFirmwareWindowDuringATransferTellsTheUserFirst)

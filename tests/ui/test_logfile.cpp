@@ -55,7 +55,8 @@ TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
     QTemporaryDir state;
     Project project;
     CUsersContainer users;
-    CVarenMixApp app(project, users);
+    const auto owner = UiTest::MakeApp(project, users);
+    CVarenMixApp& app = *owner;
     app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
     EXPECT_EQ(app.LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
     EXPECT_EQ(app.ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
@@ -77,7 +78,8 @@ TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)
     Project project;
     CUsersContainer users;
     {
-        CVarenMixApp app(project, users);
+        const auto owner = UiTest::MakeApp(project, users);
+    CVarenMixApp& app = *owner;
         app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
         MODEL_LOG();
         EXPECT_TRUE(ReadAll(app.LogFilePath()).contains("\"./test_logfile.cpp\""));

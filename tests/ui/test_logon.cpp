@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         UiTest::ClearSettings();
-        app = std::make_unique<CVarenMixApp>(project, users);
+        app = UiTest::MakeApp(project, users);
         app->SetApplication(qApp);
         main = std::make_unique<VarenMix>(*app);
         main->show();

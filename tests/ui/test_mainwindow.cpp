@@ -31,7 +31,7 @@ protected:
     // in programDirectory.
     void Build(const QString& programDirectory = QString())
     {
-        app = std::make_unique<CVarenMixApp>(project, users);
+        app = UiTest::MakeApp(project, users);
         app->SetApplication(qApp);
         if (!programDirectory.isEmpty())
             app->SetPaths(programDirectory + QStringLiteral("/VarenMix"), UiTest::SandboxPath());

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         UiTest::ClearSettings();
-        app = std::make_unique<CVarenMixApp>(project, users);
+        app = UiTest::MakeApp(project, users);
         app->SetApplication(qApp);
         app->EnableSignals(true);
         // A stand-in machine list, so that its automatic opening shows.

@@ -4,15 +4,45 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+#include "portgateway.h"
+
 #include <functional>
+#include <memory>
 #include <ostream>
 
 class QAbstractButton;
 class QFileDialog;
 class QMessageBox;
+class CUsersContainer;
+class CVarenMixApp;
+class Project;
 class QWidget;
 
 namespace UiTest {
+
+// A machine link that opens no port: it records what it was asked and
+// answers as told, so that no test ever touches a serial device.
+struct FakePortGateway : PortGateway
+{
+    struct Call
+    {
+        bool hadMachine;
+        quint8 port;
+        bool open;
+    };
+    bool OpenPort(const Machine* machine, bool open) override;
+    bool DemoMode() const override { return false; }
+    QString ErrorText() const override { return QStringLiteral("Communication error"); }
+
+    bool openSucceeds = true;
+    std::vector<Call> calls;
+};
+
+// The application object of a test: the program's, on a fake link. When
+// link is given it receives the fake (owned by the application).
+std::unique_ptr<CVarenMixApp> MakeApp(Project& project, CUsersContainer& users, FakePortGateway** link = nullptr);
 
 // Points the settings store at a private temporary folder.
 void SetUpSandbox();

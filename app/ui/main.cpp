@@ -1,0 +1,47 @@
+// The VarenMix program. Usage: VarenMix [project.vmp]
+
+#include "DataDirectory.h"
+#include "KovrinPlatform.h"
+#include "project.h"
+#include "settingsstore.h"
+#include "userscontainer.h"
+#include "varenmix.h"
+#include "varenmixapp.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStringList>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+
+    Project project;
+    CUsersContainer users;
+    {
+        // An administrator may replace the built-in passwords.
+        QSettings settings(SettingsStore::Organisation, SettingsStore::Application);
+        users.ApplyPasswordSettings(settings);
+    }
+    CVarenMixApp app(project, users);
+    app.SetApplication(&application);
+    app.EnableSignals(true);
+    app.SetPaths(QCoreApplication::applicationFilePath(), QString::fromStdString(StateDirectory()));
+    app.SetDataFolder(QString::fromStdString(DefaultDataDirectory()));
+    project.NewProject();
+    app.LoadTranslation();
+
+    auto mainWindow = std::make_unique<VarenMix>(app);
+    mainWindow->RefreshTitle();
+    mainWindow->showMaximized();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        mainWindow->OpenProjectFile(arguments.at(1));
+
+    QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
+    const int result = application.exec();
+    mainWindow.reset();
+    return result;
+}
