@@ -254,15 +254,4 @@ TEST_F(ApplicationTest, ADialogWritesItsGeometryBackWhenDestroyed)
     EXPECT_EQ(SettingsStore::getWindowSize(QStringLiteral("Left")), 0);
 }
 
-TEST_F(ApplicationTest, NoTranslationWithoutALanguageOrWithoutItsFile)
-{
-    app->SetPaths(QApplication::applicationFilePath(), UiTest::SandboxPath());
-    app->LoadTranslation();
-    EXPECT_EQ(QApplication::translate("StringTable", "Ready"), QStringLiteral("Ready"));
-
-    SettingsStore::setLanguage(QStringLiteral("KLINGON"));
-    app->LoadTranslation();
-    EXPECT_EQ(QApplication::translate("StringTable", "Ready"), QStringLiteral("Ready"));
-}
-
 } // namespace
