@@ -40,9 +40,9 @@ void checkAnswer(const std::string& frame, const std::string& answer, const Mach
     if (frame.size() > 6 && frame[6] == '0' && findCommand(frame.substr(3, 3)) != nullptr)
         mnemonic = frame.substr(3, 3);
     const CommandInfo* command = findCommand(mnemonic);
-    if (result == 2 && echo == mnemonic.substr(0, 2))
+    if (command == nullptr)
         check(answer.size() == 12);
-    else if (command != nullptr && !twoCharacters)
+    else if (!twoCharacters || result != 0)
         check(answer.size() == static_cast<std::size_t>(command->answerLength));
 }
 

@@ -133,7 +133,9 @@ TEST_F(MachineTest, FrameErrorsAndUnknownCommands)
 
 TEST_F(MachineTest, AvailabilityQuery)
 {
-    EXPECT_EQ(ask("CE", "CE").result, 2) << "off: the machine does not know CE";
+    const std::string off = raw("CE", "CE");
+    EXPECT_EQ(parseAnswer(off).result, 2) << "off: the machine does not know CE";
+    EXPECT_EQ(off.size(), 13u) << "but answers at the command's length";
 
     memory.ce = CeMode::Available;
     memory.unavailable = {"RD"};
@@ -142,7 +144,9 @@ TEST_F(MachineTest, AvailabilityQuery)
     };
     for (const auto& [asked, data] : expected)
         EXPECT_EQ(ask("CE", asked).data, data) << asked;
-    EXPECT_EQ(ask("RD", "0").result, 2) << "an unavailable command is unknown to the machine";
+    const std::string unavailable = raw("RD", "0");
+    EXPECT_EQ(parseAnswer(unavailable).result, 2) << "an unavailable command is unknown to the machine";
+    EXPECT_EQ(unavailable.size(), 47u);
 
     memory.ce = CeMode::AlwaysZero;
     EXPECT_EQ(ask("CE", "CE").data, "0");

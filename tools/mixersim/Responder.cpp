@@ -96,10 +96,11 @@ std::optional<Outgoing> Responder::respond(const std::string& frame)
     } else if (!request.wellFormed) {
         code = result::kFormat;
     } else if (!machine_.knows(memory_, request.mnemonic)) {
-        // An unknown command has no answer length of its own: the frame
-        // carries no data part.
+        // A mnemonic of the command set that this machine lacks is still
+        // answered at its full length, so that the client's fixed-length read
+        // ends at once; a mnemonic outside the set has no length of its own
+        // and gets the bare frame.
         code = result::kUnknownCommand;
-        command = nullptr;
     } else if (auto forced = faults_.resultCodes.find(request.mnemonic);
                forced != faults_.resultCodes.end() && take(forced->second.count)) {
         code = forced->second.code;
