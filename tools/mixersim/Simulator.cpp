@@ -309,6 +309,10 @@ void Simulator::Impl::readLine(Clock::time_point now)
         if (n <= 0)
             break;
         assembler_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now, complete);
+        // A short read took all there was; asking again would only cost a
+        // system call that answers "nothing".
+        if (static_cast<std::size_t>(n) < sizeof buffer)
+            break;
     }
     for (const FrameAssembler::Frame& frame : complete)
         answer(frame, now);
