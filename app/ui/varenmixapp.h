@@ -66,6 +66,8 @@ public:
     // one must be chosen first.
     bool CheckCurrentMachine();
 
+    // Status bar texts. GUI thread only: the communication thread reaches
+    // SetCommStatusText through its queued SignalPortTextChanged().
     void SetCommStatusText(const QString& text);
     void SetUserText(const QString& text);
     void SetCurrentMachineName(const QString& name);
