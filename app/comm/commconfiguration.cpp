@@ -174,7 +174,8 @@ bool OpenPort(const Machine* machine, bool open)
 {
     if (open && !machine)
         return false;
-    State().demoMode = ReadDemoSetting();
+    const bool demo = ReadDemoSetting();
+    Update([&](GatewayState& state) { state.demoMode = demo; });
     if (!open) {
         // Closing an unopened link is harmless, and it frees a port left open
         // before demonstration mode was switched on.
@@ -189,10 +190,10 @@ bool OpenPort(const Machine* machine, bool open)
                                    machine->DataBits(), machine->StopBits(), kNoFlowControl,
                                    machine->ReadTotalMultiplier(), machine->ReadTotalConstant(),
                                    machine->ReadInterval(), kAttempts)) {
-        State().lastResult = kPortOpenError;
+        SetResult(kPortOpenError);
         return false;
     }
-    State().lastResult = PROT_OK;
+    SetResult(PROT_OK);
     return true;
 }
 
@@ -205,8 +206,9 @@ bool SendCycleSettings(const Machine& machine)
     for (int slot = 0; slot < kSettingsSlots; ++slot)
         if (!Keep(Link().SetFloat(slot, words[std::size_t(slot)])))
             return false;
-    State().lastDataChecksum = machine.DataChecksum();
-    return Keep(Link().SetFloat(kDataChecksumSlot, State().lastDataChecksum));
+    const quint32 dataChecksum = machine.DataChecksum();
+    Update([&](GatewayState& state) { state.lastDataChecksum = dataChecksum; });
+    return Keep(Link().SetFloat(kDataChecksumSlot, dataChecksum));
 }
 
 bool ReadCycleSettings(Machine& machine)
@@ -220,9 +222,9 @@ bool ReadCycleSettings(Machine& machine)
     std::array<quint32, kSettingsSlots> settings{};
     std::copy_n(words.begin(), kSettingsSlots, settings.begin());
     SetSettingsWords(machine, settings);
-    State().lastDataChecksum = words[kDataChecksumSlot];
-    if (machine.DataChecksum() != State().lastDataChecksum) {
-        State().lastResult = kChecksumMismatch;
+    Update([&](GatewayState& state) { state.lastDataChecksum = words[kDataChecksumSlot]; });
+    if (machine.DataChecksum() != words[kDataChecksumSlot]) {
+        SetResult(kChecksumMismatch);
         return false;
     }
     return true;
@@ -363,7 +365,7 @@ bool SendManualData(const Machine& machine)
         return false;
     SetItem(QT_TRANSLATE_NOOP("StringTable", "data checksum"));
     return Keep(Link().SetFloat(kManualChecksumSlot, machine.ManualDataChecksum()))
-        && Keep(Link().SetFloat(kManualDataChecksumSlot, State().lastDataChecksum));
+        && Keep(Link().SetFloat(kManualDataChecksumSlot, Snapshot().lastDataChecksum));
 }
 
 bool ReadManualData(Machine& machine)
@@ -380,8 +382,8 @@ bool ReadManualData(Machine& machine)
         return false;
     machine.SetManualMinSpeed(float(minimum));
     machine.SetManualMaxSpeed(float(maximum));
-    if (machine.ManualDataChecksum() != checksums[0] || State().lastDataChecksum != checksums[1]) {
-        State().lastResult = kChecksumMismatch;
+    if (machine.ManualDataChecksum() != checksums[0] || Snapshot().lastDataChecksum != checksums[1]) {
+        SetResult(kChecksumMismatch);
         return false;
     }
     return true;

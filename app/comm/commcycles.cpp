@@ -83,9 +83,13 @@ bool SendCycle(const Sequence& cycle, int slot)
             return false;
     }
     SetItem(QT_TRANSLATE_NOOP("StringTable", "cycle checksum"));
-    GatewayState& state = State();
-    state.lastCycleChecksum = cycle.CycleChecksum();
-    return Keep(link.SetChecksum(slot, state.lastCycleChecksum, state.lastDataChecksum));
+    const quint32 cycleChecksum = cycle.CycleChecksum();
+    quint32 dataChecksum = 0;
+    Update([&](GatewayState& state) {
+        state.lastCycleChecksum = cycleChecksum;
+        dataChecksum = state.lastDataChecksum;
+    });
+    return Keep(link.SetChecksum(slot, cycleChecksum, dataChecksum));
 }
 
 bool ReadCycle(Sequence& cycle, int slot, bool& exists)
@@ -94,7 +98,7 @@ bool ReadCycle(Sequence& cycle, int slot, bool& exists)
     if (Demo())
         return true;
     CMixerCommand& link = Link();
-    const auto fail = [] { return State().lastResult == kNoSuchCycle ? Absent() : false; };
+    const auto fail = [] { return Result() == kNoSuchCycle ? Absent() : false; };
 
     SetItem(QT_TRANSLATE_NOOP("StringTable", "cycle data"));
     int speed = 0, acceleration = 0, clampingForce = 0;
@@ -114,9 +118,11 @@ bool ReadCycle(Sequence& cycle, int slot, bool& exists)
     if (!Keep(link.ReadChecksum(slot, &cycleChecksum, &dataChecksum)))
         return fail();
 
-    GatewayState& state = State();
-    state.lastCycleChecksum = quint32(cycleChecksum);
-    state.lastDataChecksum = quint32(dataChecksum);
+    Update([&](GatewayState& state) {
+        state.lastCycleChecksum = quint32(cycleChecksum);
+        state.lastDataChecksum = quint32(dataChecksum);
+        state.lastReadCycleValues = {quint8(speed), quint8(acceleration), quint16(totalTime)};
+    });
     cycle.SetSpeed(quint8(speed));
     cycle.SetAcceleration(quint8(acceleration));
     cycle.SetTotalTime(quint16(totalTime));
@@ -124,7 +130,6 @@ bool ReadCycle(Sequence& cycle, int slot, bool& exists)
     ApplyCycleOptions(cycle, options);
     cycle.SetMessage1(message1.Text());
     cycle.SetMessage2(message2.Text());
-    state.lastReadCycleValues = {quint8(speed), quint8(acceleration), quint16(totalTime)};
     cycle.RecomputeDerived();
     exists = true;
     return true;
@@ -168,7 +173,7 @@ bool ReadPhase(Program& phase, int slot, int number, bool& isPhase)
     unsigned long duration = 0;
     ProgramCMD options;
     if (!Keep(Link().ReadProgram(slot, number - 1, &speed, &duration, &options)))
-        return State().lastResult == kNoSuchPhase ? Absent() : false;
+        return Result() == kNoSuchPhase ? Absent() : false;
 
     phase.SetSpeedType(options.ProgVelPwm     ? PhaseSpeedType::Value
                        : options.ProgVelPropH ? PhaseSpeedType::Automatic
@@ -199,7 +204,7 @@ bool ReadKey(int number, int& function, std::vector<quint8>& codes, bool& isKey)
     std::array<int, kMaxCodes> values{};
     int code = 0, count = 0;
     if (!Keep(Link().ReadKey(number - 1, kMaxCodes, &code, &count, values.data())))
-        return State().lastResult == kNoSuchKey ? Absent() : false;
+        return Result() == kNoSuchKey ? Absent() : false;
     function = code;
     codes.clear();
     for (int i = 0; i < std::clamp(count, 0, kMaxCodes); ++i)

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 using namespace CommInterface::Detail;
 
@@ -58,7 +57,7 @@ constexpr double kBridgeVoltsPerStep = 0.19804;
 constexpr double kPwmVoltsPerStep = 10.0 * 0.003921569;        // 10 V over 255 steps
 constexpr double kSecondsPerTick = 0.02;
 
-bool ReadEncoder(EncoderParameters& encoder)
+bool ReadEncoderRecord(EncoderParameters& encoder)
 {
     unsigned long first = 0, second = 0, third = 0, fourth = 0;
     if (!Keep(Link().ReadEncoderParameters(&first, &second, &third, &fourth)))
@@ -70,7 +69,7 @@ bool ReadEncoder(EncoderParameters& encoder)
     return true;
 }
 
-bool WriteEncoder(const EncoderParameters& encoder)
+bool WriteEncoderRecord(const EncoderParameters& encoder)
 {
     return Keep(Link().SetEncoderParameters(encoder.third, encoder.second, encoder.first, encoder.fourth));
 }
@@ -120,39 +119,41 @@ namespace CommInterface {
 
 bool DemoMode()
 {
-    return State().demoMode;
+    return Demo();
 }
 
 int LastResult()
 {
-    return State().lastResult;
+    return Result();
 }
 
 QString CurrentItem()
 {
-    return State().currentItem;
+    return Snapshot().currentItem;
 }
 
 quint32 LastCycleChecksum()
 {
-    return State().lastCycleChecksum;
+    return Snapshot().lastCycleChecksum;
 }
 
 quint32 LastDataChecksum()
 {
-    return State().lastDataChecksum;
+    return Snapshot().lastDataChecksum;
 }
 
 ReadCycleValues LastReadCycleValues()
 {
-    return State().lastReadCycleValues;
+    return Snapshot().lastReadCycleValues;
 }
 
 void ResetState()
 {
-    const bool demo = State().demoMode;
-    State() = GatewayState();
-    State().demoMode = demo;
+    Update([](GatewayState& state) {
+        const bool demo = state.demoMode;
+        state = GatewayState();
+        state.demoMode = demo;
+    });
 }
 
 bool ExecuteCycleCommand(int cycle, bool start, bool stop, bool stopNow)
@@ -165,7 +166,7 @@ bool ExecuteCycleCommand(int cycle, bool start, bool stop, bool stopNow)
         return Keep(Link().ControlStop());
     if (stopNow)
         return Keep(Link().AltImmediate());
-    return State().lastResult == PROT_OK;
+    return Result() == PROT_OK;
 }
 
 bool ResetMachine()
@@ -284,7 +285,7 @@ bool ReadMachineState(MachineState& state)
     if (!Keep(link.ReadTypeMachine(kTextMax, type.data())))
         return false;
     read.machineType = type.Text();
-    if (!ReadEncoder(read.encoder))
+    if (!ReadEncoderRecord(read.encoder))
         return false;
     state = read;
     return true;
@@ -308,7 +309,7 @@ bool ReadBasicData(BasicData& data)
     if (!Keep(Link().ReadLine(4, &line[0], &line[1], &line[2], &line[3])))
         return false;
     std::transform(line.begin(), line.end(), read.line4.begin(), [](int v) { return quint16(v); });
-    if (!ReadEncoder(read.encoder))
+    if (!ReadEncoderRecord(read.encoder))
         return false;
     data = read;
     return true;
@@ -326,7 +327,7 @@ bool WriteBasicData(const BasicData& data)
     return Keep(Link().ReadOptionMachine(&options, &language, &decimalValue))
         && Keep(Link().SetOptionMachine(&options, language, data.decimalValue))
         && Keep(Link().SetLine(4, data.line4[0], data.line4[1], data.line4[2], data.line4[3]))
-        && WriteEncoder(data.encoder);
+        && WriteEncoderRecord(data.encoder);
 }
 
 bool ReadWorkingData(WorkingData& data)
@@ -444,7 +445,7 @@ bool ListPorts(std::vector<quint8>& ports)
 
 QString ErrorText()
 {
-    const GatewayState& state = State();
+    const GatewayState state = Snapshot();
     if (state.lastResult == PROT_OK)
         return QString();
     const auto* entry = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
@@ -459,9 +460,10 @@ QString ErrorText()
 
 QString CommErrorMessage()
 {
-    if (State().lastResult == PROT_OK)
+    const QString text = ErrorText();
+    if (text.isEmpty())
         return QString();
-    return ModelTr(QT_TRANSLATE_NOOP("StringTable", "Communication error: ")) + ErrorText();
+    return ModelTr(QT_TRANSLATE_NOOP("StringTable", "Communication error: ")) + text;
 }
 
 }  // namespace CommInterface

@@ -3,6 +3,8 @@
 #include "CMixerCommand.h"
 #include "modeltr.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <cstring>
@@ -17,10 +19,44 @@ constexpr int kUnknownToOldMachines = 63;
 
 }  // namespace
 
-GatewayState& State()
+namespace {
+
+QMutex& StateLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+GatewayState& StoredState()
 {
     static GatewayState state;
     return state;
+}
+
+}  // namespace
+
+GatewayState Snapshot()
+{
+    QMutexLocker locker(&StateLock());
+    return StoredState();
+}
+
+void Update(const std::function<void(GatewayState&)>& change)
+{
+    QMutexLocker locker(&StateLock());
+    change(StoredState());
+}
+
+int Result()
+{
+    QMutexLocker locker(&StateLock());
+    return StoredState().lastResult;
+}
+
+void SetResult(int result)
+{
+    QMutexLocker locker(&StateLock());
+    StoredState().lastResult = result;
 }
 
 CMixerCommand& Link()
@@ -31,32 +67,34 @@ CMixerCommand& Link()
 
 bool Demo()
 {
-    return State().demoMode;
+    QMutexLocker locker(&StateLock());
+    return StoredState().demoMode;
 }
 
 bool Keep(int result)
 {
     if (result == kUnknownToOldMachines || result == PROT_CMD_UNSUPPORTED)
         result = PROT_OK;
-    State().lastResult = result;
+    SetResult(result);
     return result == PROT_OK;
 }
 
 bool Absent()
 {
-    State().lastResult = PROT_OK;
+    SetResult(PROT_OK);
     return true;
 }
 
 bool OutOfRange()
 {
-    State().lastResult = PROT_PARAMETER_ERROR;
+    SetResult(PROT_PARAMETER_ERROR);
     return false;
 }
 
 void SetItem(const char* item)
 {
-    State().currentItem = ModelTr(item);
+    const QString text = ModelTr(item);
+    Update([&](GatewayState& state) { state.currentItem = text; });
 }
 
 quint32 RandomBits()

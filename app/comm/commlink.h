@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class CMixerCommand;
 
@@ -25,7 +26,14 @@ struct GatewayState {
     ReadCycleValues lastReadCycleValues;
 };
 
-GatewayState& State();
+// The state is written on the communication thread and read by the windows
+// after a task's signal, when the thread may already be running another
+// window's exchange: every access goes through one lock.
+GatewayState Snapshot();
+void Update(const std::function<void(GatewayState&)>& change);
+int Result();
+void SetResult(int result);
+
 // The program's one link, made on first use and closed at exit.
 CMixerCommand& Link();
 bool Demo();

@@ -42,18 +42,21 @@ bool ConfigCodeEnabled()
 // the first failure's code and item for the error message.
 bool RunAll(std::initializer_list<std::function<bool()>> operations)
 {
+    using CommInterface::Detail::GatewayState;
     bool allOk = true;
-    CommInterface::Detail::GatewayState firstFailure;
+    GatewayState firstFailure;
     for (const auto& operation : operations) {
         if (operation())
             continue;
         if (allOk)
-            firstFailure = CommInterface::Detail::State();
+            firstFailure = CommInterface::Detail::Snapshot();
         allOk = false;
     }
     if (!allOk) {
-        CommInterface::Detail::State().lastResult = firstFailure.lastResult;
-        CommInterface::Detail::State().currentItem = firstFailure.currentItem;
+        CommInterface::Detail::Update([&](GatewayState& state) {
+            state.lastResult = firstFailure.lastResult;
+            state.currentItem = firstFailure.currentItem;
+        });
     }
     return allOk;
 }

@@ -20,8 +20,10 @@ TEST_P(ErrorTextTest, ItemAndTextOfTheLastResult)
 {
     const ErrorCase& c = GetParam();
     CommInterface::ResetState();
-    CommInterface::Detail::State().lastResult = c.code;
-    CommInterface::Detail::State().currentItem = QString::fromUtf8(c.item);
+    CommInterface::Detail::Update([&](CommInterface::Detail::GatewayState& state) {
+        state.lastResult = c.code;
+        state.currentItem = QString::fromUtf8(c.item);
+    });
     EXPECT_EQ(CommInterface::ErrorText(), QString::fromUtf8(c.text));
     const QString message = c.code == 0 ? QString() : QStringLiteral("Communication error: ") + c.text;
     EXPECT_EQ(CommInterface::CommErrorMessage(), message);
