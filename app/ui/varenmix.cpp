@@ -149,15 +149,6 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
      nullptr, &VarenMix::About, Availability::Ready, {}},
 };
 
-namespace {
-
-QString Translated(const char* text)
-{
-    return StringTable::tr(text);
-}
-
-} // namespace
-
 VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     : QMainWindow(parent)
     , app(app)
@@ -188,10 +179,10 @@ VarenMix::~VarenMix()
 void VarenMix::CreateActions()
 {
     for (const ActionSpec& spec : ActionTable) {
-        auto* action = new QAction(Translated(spec.text), this);
+        auto* action = new QAction(StringTable::tr(spec.text), this);
         if (spec.shortcut)
-            action->setShortcut(QKeySequence(Translated(spec.shortcut)));
-        action->setStatusTip(Translated(spec.statusTip));
+            action->setShortcut(QKeySequence(StringTable::tr(spec.shortcut)));
+        action->setStatusTip(StringTable::tr(spec.statusTip));
         if (spec.icon)
             action->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(spec.icon)));
         if (spec.slot)
@@ -245,7 +236,7 @@ void VarenMix::CreateMenus()
 void VarenMix::CreateToolBar()
 {
     const auto separator = std::nullopt;
-    toolBar = addToolBar(QString());
+    QToolBar* toolBar = addToolBar(QString());
     toolBar->setObjectName(QStringLiteral("MainToolBar"));
     Fill(toolBar, {ActionId::New, ActionId::Open, ActionId::Save, separator, ActionId::Machines,
                    ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator, ActionId::Alarms,
@@ -268,7 +259,7 @@ void VarenMix::CreateStatusBar()
         statusBar()->addPermanentWidget(label);
     }
     SetCommText(QStringLiteral("COM OFF"));
-    SetMachineText(StringTable::tr("[ No machine ]"));
+    SetMachineText(app.GetProject().Machines().CurrentMachineName());
 }
 
 void VarenMix::CreateBackground()

@@ -13,7 +13,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QToolBar;
 class CVarenMixApp;
 
 // The program's main window: menus, tool bar and status bar. It holds no
@@ -102,7 +101,6 @@ private:
     CVarenMixApp& app;
     ProjectFileCommands fileCommands;
     std::array<QAction*, ActionCount> actions{};
-    QToolBar* toolBar = nullptr;
     QLabel* commLabel = nullptr;
     QLabel* userLabel = nullptr;
     QLabel* machineLabel = nullptr;

@@ -5,8 +5,8 @@
 #include "dialogex.h"
 #include "logfile.h"
 #include "messagehelpers.h"
-#include "modellog.h"
 #include "machine.h"
+#include "modellog.h"
 #include "portgateway.h"
 #include "programfiles.h"
 #include "project.h"
@@ -147,14 +147,16 @@ void CVarenMixApp::SetCurrentMachineName(const QString& name)
 {
     if (mainWindow)
         mainWindow->SetMachineText(name);
-    if (name == StringTable::tr("[ No machine ]")) {
+    // Asked of the project rather than read from the name, which a machine
+    // described as "No machine" would share.
+    const std::unique_ptr<Machine> current = project.Machines().CurrentMachine();
+    if (!current) {
         for (MachineWindow which : AllMachineWindows) {
             if (which != MachineWindow::MachineList)
                 CloseWindow(which);
         }
     }
     // The port follows the current machine: open while there is one.
-    const std::unique_ptr<Machine> current = project.Machines().CurrentMachine();
     commThread->SetPort(current.get(), current != nullptr);
     if (signalsEnabled)
         emit SignalNewCurrentMachine();
