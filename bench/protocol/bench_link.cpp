@@ -4,6 +4,9 @@
 //    pseudo-terminal (gate off), beside a raw loop that moves the same bytes
 //    (10 out, 25 back) over the same kind of pseudo-terminal with a trivial
 //    peer: the ratio shows what the link and the simulated machine cost.
+//    The link is also timed against the raw loop's trivial peer answering a
+//    fixed valid frame, which separates the library's cost from the
+//    simulated machine's.
 // 2. With the simulator pacing its line at 19200 baud: time per transaction
 //    against the line's own minimum, (10 + 25) characters x 10 bits / 19200.
 //
@@ -15,6 +18,7 @@
 #include "TempDir.h"
 #include "tools/mixersim/Simulator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -82,6 +86,38 @@ double RawLoopPerSecond(int transactions)
     return transactions / elapsed;
 }
 
+// The link against the trivial peer: COM2 is linked to a pty whose master
+// answers every 10-character request with one fixed "PV" answer.
+double LinkToTrivialPeerPerSecond(const std::string& portDir, int transactions)
+{
+    PtyPair pty;
+    const std::string link = portDir + "/COM2";
+    ::symlink(pty.slavePath().c_str(), link.c_str());
+    std::atomic<bool> stop{false};
+    std::thread peer([&pty, &stop] {
+        char request[kRequestLength];
+        const std::string answer = "@99PV000" "0001000000000" "00*\r";
+        while (!stop && ReadExactly(pty.master(), request, kRequestLength))
+            pty.Send(answer);
+    });
+    CMixerCommand mixer;
+    double perSecond = 0;
+    if (mixer.OpenCommunication(2, 19200, 0, 8, 0, 0, 0, 1000, 0, 1)) {
+        int first = 0;
+        mixer.ReadProtVersion(&first, nullptr);
+        const auto start = Clock::now();
+        for (int i = 0; i < transactions; ++i)
+            mixer.ReadProtVersion(&first, nullptr);
+        perSecond = transactions / Seconds(Clock::now() - start);
+    }
+    stop = true;
+    mixer.CloseCommunication();
+    pty.CloseMaster();
+    peer.join();
+    ::unlink(link.c_str());
+    return perSecond;
+}
+
 double LinkPerSecond(mixersim::Simulator& sim, int transactions, double* secondsEach)
 {
     CMixerCommand mixer;
@@ -121,15 +157,29 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double raw = RawLoopPerSecond(transactions);
-    double each = 0;
-    const double link = LinkPerSecond(sim, transactions, &each);
+    // The machine is shared: the three loops run in alternating rounds and
+    // each keeps its best round, so that all see the same quiet moments.
+    constexpr int kRounds = 7;
+    const int perRound = std::max(transactions / kRounds, 100);
+    double raw = 0, link = 0, trivial = 0, each = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        raw = std::max(raw, RawLoopPerSecond(perRound));
+        double roundEach = 0;
+        const double roundLink = LinkPerSecond(sim, perRound, &roundEach);
+        if (roundLink > link) {
+            link = roundLink;
+            each = roundEach;
+        }
+        trivial = std::max(trivial, LinkToTrivialPeerPerSecond(dir.path(), perRound));
+    }
+    std::printf("best of %d rounds of %d transactions\n", kRounds, perRound);
     std::printf("raw pty loop (10 out, 25 back): %9.0f transactions/s\n", raw);
     std::printf("ReadProtVersion via simulator:  %9.0f transactions/s (%.1f us each)\n", link, each * 1e6);
     std::printf("ratio link / raw:               %9.3f  (target >= 0.8)\n", link / raw);
+    std::printf("ReadProtVersion, trivial peer:  %9.0f transactions/s, ratio to raw %.3f\n", trivial, trivial / raw);
 
     sim.updateFaults([](mixersim::Faults& f) { f.baudRate = 19200; });
-    LinkPerSecond(sim, pacedTransactions, &each);
+    LinkPerSecond(sim, pacedTransactions, &each);   // paced: the line, not the load, sets the pace
     const double lineMinimum = (kRequestLength + kAnswerLength) * 10.0 / 19200.0;
     std::printf("paced 19200 baud: %.3f ms per transaction, line minimum %.3f ms, ratio %.3f (target <= 1.05)\n",
                 each * 1e3, lineMinimum * 1e3, each / lineMinimum);
