@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -76,8 +77,13 @@ double RunTransfer(CThreadComm& thread, mixersim::Simulator& sim, bool send, con
     TaskCommSequence task(thread, &window);
     window.SetTask(&task);
     task.SetTarget(&target);
-    bool finished = false;
-    window.SetDisplayUpdate([&] { finished = finished || task.GetState() == TaskCommSequence::Finished; });
+    // A real event loop, as the program's: it sleeps until the thread's
+    // signal arrives, so the window re-arms the task without delay.
+    QEventLoop loop;
+    window.SetDisplayUpdate([&] {
+        if (task.GetState() == TaskCommSequence::Finished)
+            loop.quit();
+    });
     thread.AddTask(&task, true);
     sim.clearReceivedFrames();
     QElapsedTimer timer;
@@ -85,7 +91,7 @@ double RunTransfer(CThreadComm& thread, mixersim::Simulator& sim, bool send, con
     task.SetWithCalibration(true);
     task.PrepareTransfer(std::make_unique<Machine>(project), false);
     task.StartTransfer(send);
-    SpinUntil([&] { return finished; }, 600000);
+    loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
     thread.AddTask(&task, false);
 
@@ -98,6 +104,25 @@ double RunTransfer(CThreadComm& thread, mixersim::Simulator& sim, bool send, con
                 send ? "send" : "receive", task.Result() ? "ok" : "FAILED", frames.size(), characters, seconds,
                 minimum, seconds / minimum);
     return seconds / minimum;
+}
+
+// The same line without the thread and the transfer around it: single
+// commands straight through the gateway, for comparison.
+void MeasureSingleCommands(const Machine& line, mixersim::Simulator& sim)
+{
+    constexpr int kCommands = 200;
+    CommInterface::OpenPort(&line, true);
+    CommInterface::ResetMachine();
+    sim.clearReceivedFrames();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kCommands; ++i)
+        CommInterface::ResetMachine();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double minimum = LineCharacters(sim.receivedFrames()) * 10.0 / kBaud;
+    std::printf("single   %d reset commands: %.3f s, line minimum %.3f s, ratio %.4f\n", kCommands, seconds,
+                minimum, seconds / minimum);
+    CommInterface::OpenPort(&line, false);
 }
 
 double CpuSeconds()
@@ -172,6 +197,7 @@ int main(int argc, char** argv)
         const bool same = richmachine::MachineImage(target, true) == richmachine::MachineImage(*project, true);
         std::printf("received project %s the sent one\n", same ? "equals" : "DIFFERS FROM");
     }
+    MeasureSingleCommands(line, sim);
     MeasureIdle(line, idleSeconds);
     return 0;
 }

@@ -162,6 +162,7 @@ inline std::unique_ptr<Machine> MakeRichMachine()
     AddKey(m, 2, 3);
     AddKey(m, 3, 1, 9);
     AddKey(m, 4, 2);
+    AddKey(m, 5, 1, 5);  // a second key on the same group
     return machine;
 }
 

@@ -328,6 +328,13 @@ TEST_F(PortTest, APortThatCannotBeOpenedGives998)
 
     EXPECT_TRUE(CommInterface::OpenPort(&lineMachine, true));
     EXPECT_EQ(CommInterface::LastResult(), 0);
+
+    // The simulator's port is listed; the dangling COM9 is not.
+    std::vector<quint8> ports;
+    EXPECT_TRUE(CommInterface::ListPorts(ports));
+    EXPECT_NE(std::find(ports.begin(), ports.end(), 1), ports.end());
+    EXPECT_EQ(std::find(ports.begin(), ports.end(), 9), ports.end());
+    EXPECT_TRUE(std::is_sorted(ports.begin(), ports.end()));
 }
 
 }  // namespace

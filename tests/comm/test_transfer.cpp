@@ -56,6 +56,8 @@ TEST_P(FullTransferTest, ReceiveGivesBackWhatWasSent)
     EXPECT_EQ(received->Id(), sent->Id());
     EXPECT_EQ(received->Description(), sent->Description());
     EXPECT_EQ(received->ReadTotalConstant(), sent->ReadTotalConstant());
+    // Two keys naming the same machine cycles share one group.
+    EXPECT_EQ(received->CycleGroups().size(), 2u);
     // Received cycles are numbered after their machine cycle.
     for (const auto& machineCycle : received->MachineCycles())
         EXPECT_EQ(machineCycle->CycleId(), machineCycle->Id());
@@ -66,9 +68,9 @@ TEST_P(FullTransferTest, SendCountsItsStepsAndSendsCalibrationOnlyWhenAsked)
     const bool withCalibration = GetParam();
     TransferWindow window(*thread);
     ASSERT_TRUE(window.Run(true, MakeRichMachine(), withCalibration));
-    // Four keys; slots 1 and 4 with three phases, slot 2 with four, slot 3
+    // Five keys; slots 1 and 4 with three phases, slot 2 with four, slot 3
     // with none, each with its cycle and closing record; the settings steps.
-    const int expected = 4 + 5 + 6 + 2 + 5 + (withCalibration ? 5 : 4);
+    const int expected = 5 + 5 + 6 + 2 + 5 + (withCalibration ? 5 : 4);
     EXPECT_EQ(window.task.TotalSteps(), expected);
     EXPECT_EQ(window.task.StepsDone(), expected);
     EXPECT_EQ(window.labels.size(), expected);
@@ -82,7 +84,7 @@ TEST_P(FullTransferTest, SendCountsItsStepsAndSendsCalibrationOnlyWhenAsked)
     EXPECT_EQ(mnemonics.count("SH"), withCalibration ? 1u : 0u);
     EXPECT_EQ(mnemonics.count("SL"), withCalibration ? 4u : 3u);
     EXPECT_EQ(mnemonics.count("SS"), 4u);
-    EXPECT_EQ(mnemonics.count("SK"), 4u);
+    EXPECT_EQ(mnemonics.count("SK"), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calibration, FullTransferTest, testing::Bool(),
