@@ -70,22 +70,28 @@ def backup(machine_id, report=print):
     return saved
 
 
-def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def run(argv, description, transfer, action, done):
+    """The command line of both example scripts: opens the link, runs
+    `transfer(machine_id)` and reports the slots it returns, or the failure."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("machine_id", type=int, help="the machine's identifier in the tables")
     parser.add_argument("--port", type=int, help="COM port number to use instead of the machine table's")
     parser.add_argument("--data-dir", help="folder of the local tables")
     args = parser.parse_args(argv)
     try:
         open_link(args.machine_id, args.port, args.data_dir)
-        saved = backup(args.machine_id)
+        slots = transfer(args.machine_id)
     except TransferError as error:
-        print(f"backup failed: {error}", file=sys.stderr)
+        print(f"{action} failed: {error}", file=sys.stderr)
         return 1
     finally:
         Kovrin.Quit()
-    print(f"{len(saved)} cycles saved")
+    print(f"{len(slots)} cycles {done}")
     return 0
+
+
+def main(argv=None):
+    return run(argv, __doc__.splitlines()[0], backup, "backup", "saved")
 
 
 if __name__ == "__main__":

@@ -10,12 +10,11 @@ of other slots on the machine are left as they are.
     python3 restore_cycles.py MACHINE_ID --data-dir DIR # tables in DIR
 """
 
-import argparse
 import sys
 
 import Kovrin
 
-from backup_cycles import FIRST_SLOT, LAST_SLOT, PHASES_PER_CYCLE, TransferError, open_link
+from backup_cycles import FIRST_SLOT, LAST_SLOT, PHASES_PER_CYCLE, TransferError, run
 
 
 def restore_cycle(machine_id, slot, cycle):
@@ -46,21 +45,7 @@ def restore(machine_id, report=print):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("machine_id", type=int, help="the machine's identifier in the tables")
-    parser.add_argument("--port", type=int, help="COM port number to use instead of the machine table's")
-    parser.add_argument("--data-dir", help="folder of the local tables")
-    args = parser.parse_args(argv)
-    try:
-        open_link(args.machine_id, args.port, args.data_dir)
-        written = restore(args.machine_id)
-    except TransferError as error:
-        print(f"restore failed: {error}", file=sys.stderr)
-        return 1
-    finally:
-        Kovrin.Quit()
-    print(f"{len(written)} cycles restored")
-    return 0
+    return run(argv, __doc__.splitlines()[0], restore, "restore", "restored")
 
 
 if __name__ == "__main__":
