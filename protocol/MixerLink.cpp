@@ -157,9 +157,9 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
     for (int attempt = 1; attempt <= m_attempts; ++attempt) {
         answerData->clear();
         // Whatever a previous late or chattering answer left on the line
-        // would otherwise be taken as this command's answer.
-        m_port->PurgeComm(PURGE_TXCLEAR);
-        m_port->PurgeComm(PURGE_RXCLEAR);
+        // would otherwise be taken as this command's answer. Both queues in
+        // one call: the same as clearing them one after the other.
+        m_port->PurgeComm(PURGE_TXCLEAR | PURGE_RXCLEAR);
         const std::string sentAt = LocalTimeText();
         const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
         if (m_log)

@@ -283,11 +283,27 @@ int CSerialPort::Read(char* buffer, int count)
     const auto interval = std::chrono::milliseconds(std::max(m_timeouts.readInterval, 0));
     Clock::time_point lastCharacter{};
     int got = 0;
+    // Wait first, then read what is there: an answer is never waiting right
+    // after its request went out, so reading first would only cost a call.
+    bool mayHaveData = returnAtOnce;
     while (got < count) {
+        if (!mayHaveData) {
+            Clock::time_point deadline = Clock::time_point::max();
+            if (hasTotal)
+                deadline = start + total;
+            if (got > 0 && interval.count() > 0)
+                deadline = std::min(deadline, lastCharacter + interval);
+            const int waitMs = deadline == Clock::time_point::max() ? -1 : MillisecondsUntil(deadline);
+            if (waitMs == 0 && got > 0)
+                break;
+            if (!WaitFor(POLLIN, waitMs))
+                break;
+        }
         const ssize_t n = ::read(m_fd, buffer + got, static_cast<size_t>(count - got));
         if (n > 0) {
             got += static_cast<int>(n);
             lastCharacter = Clock::now();
+            mayHaveData = returnAtOnce;   // then only what is already there
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -299,17 +315,11 @@ int CSerialPort::Read(char* buffer, int count)
             m_errors |= CE_DEVICE;
             return got > 0 ? got : -1;
         }
-        // Nothing there now: decide how long to wait for more.
+        // Nothing there: with "return at once" (negative interval) the read
+        // ends as soon as something came or when no total limit applies.
         if (returnAtOnce && (got > 0 || !hasTotal))
             break;
-        Clock::time_point deadline = Clock::time_point::max();
-        if (hasTotal)
-            deadline = start + total;
-        if (got > 0 && interval.count() > 0)
-            deadline = std::min(deadline, lastCharacter + interval);
-        const int waitMs = deadline == Clock::time_point::max() ? -1 : MillisecondsUntil(deadline);
-        if (waitMs == 0 || !WaitFor(POLLIN, waitMs))
-            break;
+        mayHaveData = false;
     }
     return got;
 }

@@ -2,6 +2,7 @@
 
 #include "KovrinPlatform.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
@@ -36,16 +37,27 @@ TraceSocket::~TraceSocket()
         ::close(m_fd);
 }
 
+namespace {
+constexpr std::chrono::milliseconds kRetryAfterNobody{500};
+}
+
 void TraceSocket::Send(std::string_view text)
 {
     if (m_fd < 0)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_quietUntil)
         return;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, m_path.c_str(), m_path.size() + 1);
     // MSG_DONTWAIT: a listener that stopped reading must not stall the line.
-    ::sendto(m_fd, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
-             sizeof address);
+    const ssize_t sent = ::sendto(m_fd, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL,
+                                  reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    // Nobody bound there (or a dead socket file): pause. A full queue
+    // (EAGAIN) only drops this text.
+    if (sent < 0 && (errno == ENOENT || errno == ECONNREFUSED || errno == ENOTDIR))
+        m_quietUntil = now + kRetryAfterNobody;
 }
 
 } // namespace kovrin

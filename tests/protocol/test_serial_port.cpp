@@ -205,6 +205,16 @@ TEST(SerialPort, ReadEndsAfterTheIntervalOnceCharactersCame)
     EXPECT_EQ(std::string(buffer, 4), "abcd");
     EXPECT_LT(MillisecondsSince(start), 2000);   // far before the 5 s total
 
+    // A negative interval (Windows' MAXDWORD) returns what is there at once.
+    ASSERT_NE(port.SetReadTimeouts(-1, 0, 0), 0);
+    auto quick = Clock::now();
+    EXPECT_EQ(port.Read(buffer, 10), 0);
+    pty.Send("xyz");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(port.Read(buffer, 10), 3);
+    EXPECT_LT(MillisecondsSince(quick), 1000);
+    ASSERT_NE(port.SetReadTimeouts(50, 0, 5000), 0);
+
     // All characters wanted are there: no waiting at all for the limits.
     pty.Send("0123456789");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
