@@ -36,6 +36,7 @@ std::unique_ptr<Machine> MakeProject()
     auto machine = MakeRichMachine();
     Machine& m = *machine;
     m.Reset(true);
+    m.SetConfigurationCode("BENCH-19200");
     for (int slot = 1; slot <= kMachineCycles; ++slot) {
         Sequence& cycle = AddCycle(m, quint32(100 + slot));
         cycle.SetSpeed(quint8(100 + slot));
@@ -194,8 +195,12 @@ int main(int argc, char** argv)
         Machine target(*project);
         RunTransfer(thread, sim, true, *project, target);
         RunTransfer(thread, sim, false, *project, target);
-        const bool same = richmachine::MachineImage(target, true) == richmachine::MachineImage(*project, true);
-        std::printf("received project %s the sent one\n", same ? "equals" : "DIFFERS FROM");
+        const QStringList received = richmachine::MachineImage(target, true);
+        const QStringList sent = richmachine::MachineImage(*project, true);
+        std::printf("received project %s the sent one\n", received == sent ? "equals" : "DIFFERS FROM");
+        for (int i = 0; i < std::min(received.size(), sent.size()); ++i)
+            if (received[i] != sent[i])
+                std::printf("  sent     %s\n  received %s\n", qPrintable(sent[i]), qPrintable(received[i]));
     }
     MeasureSingleCommands(line, sim);
     MeasureIdle(line, idleSeconds);
