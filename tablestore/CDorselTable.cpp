@@ -149,21 +149,21 @@ bool CDorselTable::AppendBlankRecord()
     return IsOpen() && m_pDb->AppendBlank();
 }
 
-bool CDorselTable::ReadCurrent(const Exchanger& exchange)
+bool CDorselTable::read_data()
 {
     if (!IsOpen() || m_pDb->Eof())
         return false;
     RecordReader reader(*m_pDb);
-    exchange(reader);
+    Exchange(reader);
     return reader.Ok();
 }
 
-bool CDorselTable::WriteCurrent(const Exchanger& exchange)
+bool CDorselTable::write_data()
 {
     if (!IsOpen() || m_pDb->Eof())
         return false;
     RecordWriter writer(*m_pDb);
-    exchange(writer);
+    Exchange(writer);
     // Every column must have taken its value before the record is stored;
     // otherwise the half-written buffer is thrown away.
     if (!writer.Ok()) {
@@ -173,10 +173,10 @@ bool CDorselTable::WriteCurrent(const Exchanger& exchange)
     return m_pDb->Flush();
 }
 
-void CDorselTable::ClearFields(const Exchanger& exchange)
+void CDorselTable::Clear()
 {
     RecordClearer clearer;
-    exchange(clearer);
+    Exchange(clearer);
 }
 
 std::string CDorselTable::MakeKey(long id1)

@@ -74,18 +74,3 @@ int CMixerTable::GetNumOfMixer() const
 {
     return CountRecords();
 }
-
-void CMixerTable::Clear()
-{
-    ClearFields([this](RecordExchange& io) { Exchange(io); });
-}
-
-bool CMixerTable::read_data()
-{
-    return ReadCurrent([this](RecordExchange& io) { Exchange(io); });
-}
-
-bool CMixerTable::write_data()
-{
-    return WriteCurrent([this](RecordExchange& io) { Exchange(io); });
-}

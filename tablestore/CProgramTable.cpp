@@ -78,18 +78,3 @@ int CProgramTable::GetNumOfProg(long mixId, long seqId)
 {
     return CountMatching("MIX_ID", mixId, "SEQ_ID", seqId);
 }
-
-void CProgramTable::Clear()
-{
-    ClearFields([this](RecordExchange& io) { Exchange(io); });
-}
-
-bool CProgramTable::read_data()
-{
-    return ReadCurrent([this](RecordExchange& io) { Exchange(io); });
-}
-
-bool CProgramTable::write_data()
-{
-    return WriteCurrent([this](RecordExchange& io) { Exchange(io); });
-}

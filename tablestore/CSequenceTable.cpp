@@ -91,18 +91,3 @@ int CSequenceTable::GetNumOfSeq(long mixId)
 {
     return CountMatching("MIX_ID", mixId);
 }
-
-void CSequenceTable::Clear()
-{
-    ClearFields([this](RecordExchange& io) { Exchange(io); });
-}
-
-bool CSequenceTable::read_data()
-{
-    return ReadCurrent([this](RecordExchange& io) { Exchange(io); });
-}
-
-bool CSequenceTable::write_data()
-{
-    return WriteCurrent([this](RecordExchange& io) { Exchange(io); });
-}

@@ -13,7 +13,6 @@
 #include "DorselExport.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,12 +90,14 @@ protected:
     bool DeleteMatching(const char* column1, long value1, const char* column2 = nullptr, long value2 = 0);
     bool AppendBlankRecord();
 
-    // A table names its columns and fields once, in an exchange function;
-    // reading, writing and clearing the record all run through it.
-    using Exchanger = std::function<void(RecordExchange& io)>;
-    bool ReadCurrent(const Exchanger& exchange);
-    bool WriteCurrent(const Exchanger& exchange);
-    static void ClearFields(const Exchanger& exchange);
+    // A table names its columns and fields once, in Exchange(); reading,
+    // writing and clearing the record all run through it.
+    virtual void Exchange(RecordExchange& io) = 0;
+    // The current record into the fields, or the fields into it; false when
+    // the table is not open or at its end.
+    bool read_data();
+    bool write_data();
+    void Clear();
 
     // Key text of the table index: each id right-aligned in five characters.
     static std::string MakeKey(long id1);
@@ -146,10 +147,7 @@ public:
     void SetFlowCtr(bool flowControl) { m_FlowCtr = flowControl; }
 
 private:
-    void Exchange(RecordExchange& io);
-    bool read_data();
-    bool write_data();
-    void Clear();
+    void Exchange(RecordExchange& io) override;
 
     int m_ID = 0;
     int m_Unit = 0;
@@ -211,10 +209,7 @@ public:
     void SetMultiSeq(bool multiSeq) { m_MultiSeq = multiSeq; }
 
 private:
-    void Exchange(RecordExchange& io);
-    bool read_data();
-    bool write_data();
-    void Clear();
+    void Exchange(RecordExchange& io) override;
 
     long m_MixID = 0;
     long m_SeqID = 0;
@@ -278,10 +273,7 @@ public:
     void SetJumper(bool jumper) { m_Jumper = jumper; }
 
 private:
-    void Exchange(RecordExchange& io);
-    bool read_data();
-    bool write_data();
-    void Clear();
+    void Exchange(RecordExchange& io) override;
 
     long m_MixID = 0;
     long m_SeqID = 0;
