@@ -103,6 +103,14 @@ void Adopt(std::vector<std::unique_ptr<T>>& list, Machine* owner)
 }
 
 template <class T>
+T* AppendOwned(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> element, Machine* owner)
+{
+    element->SetOwnerMachine(owner);
+    list.push_back(std::move(element));
+    return list.back().get();
+}
+
+template <class T>
 bool CopyElement(std::vector<std::unique_ptr<T>>& list, quint32 sourceId, quint32 newId, Machine* owner)
 {
     const T* source = IdList::Find(list, sourceId);
@@ -112,8 +120,7 @@ bool CopyElement(std::vector<std::unique_ptr<T>>& list, quint32 sourceId, quint3
     }
     auto copy = std::make_unique<T>(*source);
     copy->SetId(static_cast<decltype(copy->Id())>(newId));
-    copy->SetOwnerMachine(owner);
-    list.push_back(std::move(copy));
+    AppendOwned(list, std::move(copy), owner);
     return true;
 }
 
@@ -434,30 +441,22 @@ ConfigurationError Machine::CheckConfigurationData() const
 
 Sequence* Machine::AppendCycle(std::unique_ptr<Sequence> cycle)
 {
-    cycle->SetOwnerMachine(this);
-    m_cycles.push_back(std::move(cycle));
-    return m_cycles.back().get();
+    return AppendOwned(m_cycles, std::move(cycle), this);
 }
 
 SequenceGroup* Machine::AppendCycleGroup(std::unique_ptr<SequenceGroup> group)
 {
-    group->SetOwnerMachine(this);
-    m_cycleGroups.push_back(std::move(group));
-    return m_cycleGroups.back().get();
+    return AppendOwned(m_cycleGroups, std::move(group), this);
 }
 
 PrgMachineKey* Machine::AppendMachineKey(std::unique_ptr<PrgMachineKey> key)
 {
-    key->SetOwnerMachine(this);
-    m_machineKeys.push_back(std::move(key));
-    return m_machineKeys.back().get();
+    return AppendOwned(m_machineKeys, std::move(key), this);
 }
 
 MachineSequence* Machine::AppendMachineCycle(std::unique_ptr<MachineSequence> machineCycle)
 {
-    machineCycle->SetOwnerMachine(this);
-    m_machineCycles.push_back(std::move(machineCycle));
-    return m_machineCycles.back().get();
+    return AppendOwned(m_machineCycles, std::move(machineCycle), this);
 }
 
 Sequence* Machine::FindCycle(quint32 id) const
