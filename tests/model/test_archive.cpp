@@ -1,5 +1,6 @@
 #include "archive.h"
 
+#include "filetestsupport.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -30,20 +29,6 @@ QByteArray Written(const std::function<void(Archive&)>& write)
     write(archive);
     EXPECT_TRUE(archive.Commit());
     return buffer;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -275,17 +260,11 @@ TEST(Archive, FullDiskFailsTheSaveAndKeepsTheOldFile)
     const QByteArray old(100, 'o');
     WriteAll(path, old);
 
-    // A file size limit makes the disk look full to this process only.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-
     bool committed = true;
     int error = 0;
     {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Applied());
         Archive out(path, Archive::Write);
         const QString chunk(1000, QChar('z'));
         for (int i = 0; i < 10 && out.Ok(); ++i)
@@ -293,8 +272,6 @@ TEST(Archive, FullDiskFailsTheSaveAndKeepsTheOldFile)
         committed = out.Commit();
         error = out.Error();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(committed);
     EXPECT_EQ(Archive::ErrorMessageFor(error), "Error in writing file!");

@@ -2,6 +2,7 @@
 #include "machinetextcontainer.h"
 #include "modellog.h"
 
+#include "filetestsupport.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +15,6 @@
 namespace {
 
 const QByteArray Header = "\r\nVarenMIX machine language file (version 01)\r\n\r\n";
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 using MessageList = std::vector<std::pair<quint32, QString>>;
 

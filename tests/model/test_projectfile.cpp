@@ -4,6 +4,7 @@
 // Expected files are built byte by byte with FixtureWriter from the file
 // layout, never with the program's own writer.
 #include "fixturewriter.h"
+#include "filetestsupport.h"
 #include "qtprinters.h"
 
 #include "archive.h"
@@ -20,8 +21,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -264,20 +263,6 @@ QByteArray Saved(const MachineContainer& machines)
     Archive out(&bytes, Archive::Write);
     EXPECT_TRUE(ProjectFile::Write(out, machines));
     return bytes;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 class ProjectFileTest : public ::testing::Test
@@ -559,17 +544,13 @@ TEST_F(ProjectFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedMark)
     }
     Doc.SetModified(true);
 
-    // A file size limit makes the disk look full to this process only.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 8192;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     QString error;
-    const bool savedOk = Doc.Save(error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool savedOk = true;
+    {
+        const FileSizeLimit limit(8192);
+        ASSERT_TRUE(limit.Applied());
+        savedOk = Doc.Save(error);
+    }
 
     EXPECT_FALSE(savedOk);
     EXPECT_EQ(error, "Error in writing file!");
