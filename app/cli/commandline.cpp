@@ -142,16 +142,16 @@ Invocation ParseCommandLine(const QStringList& words, const std::vector<CommandS
             name.truncate(equals);
             inlineValue = true;
         }
-        const OptionSpec* spec = FindOption(options, name);
-        if (!spec)
+        const OptionSpec* option = FindOption(options, name);
+        if (!option)
             throw UsageFailure(QStringLiteral("There is no option --%1.").arg(name) + HelpHint());
         if (invocation.options.contains(name))
             throw UsageFailure(QStringLiteral("The option --%1 is given twice.").arg(name));
-        if (spec->placeholder && !inlineValue) {
+        if (option->placeholder && !inlineValue) {
             if (i + 1 >= words.size())
-                throw UsageFailure(QStringLiteral("The option --%1 needs a value (%2).").arg(name, QLatin1String(spec->placeholder)));
+                throw UsageFailure(QStringLiteral("The option --%1 needs a value (%2).").arg(name, QLatin1String(option->placeholder)));
             value = words[++i];
-        } else if (!spec->placeholder && inlineValue) {
+        } else if (!option->placeholder && inlineValue) {
             throw UsageFailure(QStringLiteral("The option --%1 takes no value.").arg(name));
         }
         invocation.options.insert(name, value);
