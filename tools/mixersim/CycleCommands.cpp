@@ -21,10 +21,10 @@ Reply readSequence(MachineContext& context, std::string_view data)
         return refuse(result::kLength);
     if (!fields.hex(2, number))
         return refuse(result::kFormat);
-    const auto found = context.memory.sequences.find(static_cast<int>(number));
-    if (found == context.memory.sequences.end())
+    const SequenceMemory* stored = storedSequence(context.memory, number);
+    if (!stored)
         return refuse(result::kNoSequence);
-    const SequenceMemory& s = found->second;
+    const SequenceMemory& s = *stored;
     return answer(hexField(number, 2) + hexField(s.options, 2) + hexField(s.speed, 2)
                   + hexField(s.accelerationTime, 2) + hexField(s.agitationTime, 4) + hexField(s.clampingForce, 4));
 }
@@ -39,8 +39,8 @@ Reply setSequence(MachineContext& context, std::string_view data)
     uint32_t number = 0;
     if (!fields.hex(2, number))
         return refuse(result::kFormat);
-    const auto found = context.memory.sequences.find(static_cast<int>(number));
-    SequenceMemory sequence = found != context.memory.sequences.end() ? found->second : SequenceMemory{};
+    const SequenceMemory* stored = storedSequence(context.memory, number);
+    SequenceMemory sequence = stored ? *stored : SequenceMemory{};
     uint32_t options = sequence.options, speed = sequence.speed, acceleration = sequence.accelerationTime;
     uint32_t time = sequence.agitationTime, force = sequence.clampingForce;
     if (!fields.hexOrKeep(2, options) || !fields.hexOrKeep(2, speed) || !fields.hexOrKeep(2, acceleration)
@@ -55,19 +55,36 @@ Reply setSequence(MachineContext& context, std::string_view data)
     return answer({});
 }
 
+// A phase request opens with the sequence number and the phase number; the
+// sequence must be stored already. `sequence` is null when the request names
+// none, and `refusal` says why.
+struct PhaseAddress {
+    SequenceMemory* sequence = nullptr;
+    int phase = 0;
+    Reply refusal;
+};
+
+PhaseAddress readPhaseAddress(MachineContext& context, FieldReader& fields)
+{
+    uint32_t number = 0, phaseNumber = 0;
+    if (!fields.hex(2, number) || !fields.hex(1, phaseNumber))
+        return {nullptr, 0, refuse(result::kFormat)};
+    SequenceMemory* sequence = storedSequence(context.memory, number);
+    if (!sequence)
+        return {nullptr, 0, refuse(result::kNoSequence)};
+    return {sequence, static_cast<int>(phaseNumber), {}};
+}
+
 Reply readPhase(MachineContext& context, std::string_view data)
 {
     if (data.size() != kPhaseRequest)
         return refuse(result::kLength);
     FieldReader fields(data);
-    uint32_t number = 0, phaseNumber = 0;
-    if (!fields.hex(2, number) || !fields.hex(1, phaseNumber))
-        return refuse(result::kFormat);
-    const auto sequence = context.memory.sequences.find(static_cast<int>(number));
-    if (sequence == context.memory.sequences.end())
-        return refuse(result::kNoSequence);
-    const auto phase = sequence->second.phases.find(static_cast<int>(phaseNumber));
-    if (phase == sequence->second.phases.end())
+    const PhaseAddress address = readPhaseAddress(context, fields);
+    if (!address.sequence)
+        return address.refusal;
+    const auto phase = address.sequence->phases.find(address.phase);
+    if (phase == address.sequence->phases.end())
         return refuse(result::kNoPhase);
     const PhaseMemory& p = phase->second;
     return answer(std::string(data) + hexField(p.options, 4) + hexField(p.speed, 2) + hexField(p.time, 4));
@@ -78,14 +95,11 @@ Reply setPhase(MachineContext& context, std::string_view data)
     if (data.size() != kSetPhaseRequest)
         return refuse(result::kLength);
     FieldReader fields(data);
-    uint32_t number = 0, phaseNumber = 0;
-    if (!fields.hex(2, number) || !fields.hex(1, phaseNumber))
-        return refuse(result::kFormat);
-    const auto sequence = context.memory.sequences.find(static_cast<int>(number));
-    if (sequence == context.memory.sequences.end())
-        return refuse(result::kNoSequence);
-    auto& phases = sequence->second.phases;
-    const auto found = phases.find(static_cast<int>(phaseNumber));
+    const PhaseAddress address = readPhaseAddress(context, fields);
+    if (!address.sequence)
+        return address.refusal;
+    auto& phases = address.sequence->phases;
+    const auto found = phases.find(address.phase);
     PhaseMemory phase = found != phases.end() ? found->second : PhaseMemory{};
     uint32_t options = phase.options, speed = phase.speed, time = phase.time;
     if (!fields.hexOrKeep(4, options) || !fields.hexOrKeep(2, speed) || !fields.hexOrKeep(4, time))
@@ -94,7 +108,7 @@ Reply setPhase(MachineContext& context, std::string_view data)
     phase.options = static_cast<uint16_t>(options & 0x01FF);
     phase.speed = static_cast<uint8_t>(speed);
     phase.time = static_cast<uint16_t>(time);
-    phases[static_cast<int>(phaseNumber)] = phase;
+    phases[address.phase] = phase;
     return answer({});
 }
 

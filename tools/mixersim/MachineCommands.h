@@ -30,6 +30,13 @@ inline Reply refuse(int code) { return Reply{code, {}, false}; }
 inline Reply resultOnly(int code) { return Reply{code, {}, false}; }
 inline Reply answer(std::string data) { return Reply{0, std::move(data), false}; }
 
+// The stored sequence of that number, or null when the machine has none.
+inline SequenceMemory* storedSequence(MachineMemory& memory, uint32_t number)
+{
+    const auto found = memory.sequences.find(static_cast<int>(number));
+    return found != memory.sequences.end() ? &found->second : nullptr;
+}
+
 void addIdentityCommands(HandlerMap& handlers);
 void addCycleCommands(HandlerMap& handlers);
 void addConfigurationCommands(HandlerMap& handlers);

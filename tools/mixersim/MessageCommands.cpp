@@ -54,11 +54,11 @@ Reply readSequenceMessage(MachineContext& context, std::string_view data)
         return refuse(result::kLength);
     if (!fields.hex(2, number) || !fields.hex(1, message))
         return refuse(result::kFormat);
-    const auto sequence = context.memory.sequences.find(static_cast<int>(number));
-    if (sequence == context.memory.sequences.end())
+    const SequenceMemory* sequence = storedSequence(context.memory, number);
+    if (!sequence)
         return refuse(result::kNoSequence);
-    const auto text = sequence->second.messages.find(static_cast<int>(message));
-    return answer(std::string(data) + storedText(text != sequence->second.messages.end() ? text->second : ""));
+    const auto text = sequence->messages.find(static_cast<int>(message));
+    return answer(std::string(data) + storedText(text != sequence->messages.end() ? text->second : ""));
 }
 
 // The text must be exactly one message long: the display has no room for
@@ -72,10 +72,10 @@ Reply setSequenceMessage(MachineContext& context, std::string_view data)
         return refuse(result::kLength);
     if (!fields.hex(2, number) || !fields.hex(1, message) || !fields.text(kMessageLength, text))
         return refuse(result::kFormat);
-    const auto sequence = context.memory.sequences.find(static_cast<int>(number));
-    if (sequence == context.memory.sequences.end())
+    SequenceMemory* sequence = storedSequence(context.memory, number);
+    if (!sequence)
         return refuse(result::kNoSequence);
-    sequence->second.messages[static_cast<int>(message)] = text;
+    sequence->messages[static_cast<int>(message)] = text;
     return answer({});
 }
 
