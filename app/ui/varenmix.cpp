@@ -178,26 +178,26 @@ VarenMix::~VarenMix()
 
 void VarenMix::CreateActions()
 {
-    for (const ActionSpec& spec : ActionTable) {
-        auto* action = new QAction(StringTable::tr(spec.text), this);
-        if (spec.shortcut)
-            action->setShortcut(QKeySequence(StringTable::tr(spec.shortcut)));
-        action->setStatusTip(StringTable::tr(spec.statusTip));
-        if (spec.icon)
-            action->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(spec.icon)));
-        if (spec.slot)
-            connect(action, &QAction::triggered, this, spec.slot);
-        switch (spec.availability) {
+    for (const ActionSpec& row : ActionTable) {
+        auto* action = new QAction(StringTable::tr(row.text), this);
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(StringTable::tr(row.shortcut)));
+        action->setStatusTip(StringTable::tr(row.statusTip));
+        if (row.icon)
+            action->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(row.icon)));
+        if (row.slot)
+            connect(action, &QAction::triggered, this, row.slot);
+        switch (row.availability) {
         case Availability::Ready:
             break;
         case Availability::Window:
-            action->setEnabled(app.IsWindowAvailable(spec.window));
+            action->setEnabled(app.IsWindowAvailable(row.window));
             break;
         case Availability::NotBuilt:
             action->setEnabled(false);
             break;
         }
-        actions[static_cast<std::size_t>(spec.id)] = action;
+        actions[static_cast<std::size_t>(row.id)] = action;
     }
     connect(Action(ActionId::Exit), &QAction::triggered, this, &QWidget::close);
 }

@@ -66,19 +66,19 @@ std::unique_ptr<Machine> SampleMachine(MachineContainer& container, quint8 portN
     return machine;
 }
 
-QString AddCycle(Machine& machine, const CycleSpec& spec)
+QString AddCycle(Machine& machine, const CycleSpec& cycleSpec)
 {
     auto cycle = std::make_unique<Sequence>(&machine);
-    cycle->SetId(spec.id);
-    cycle->SetDescription(QString::fromLatin1(spec.description));
-    cycle->SetMessage1(QString::fromLatin1(spec.message1));
-    cycle->SetMessage2(QString::fromLatin1(spec.message2));
-    cycle->SetSpeed(spec.speed);
+    cycle->SetId(cycleSpec.id);
+    cycle->SetDescription(QString::fromLatin1(cycleSpec.description));
+    cycle->SetMessage1(QString::fromLatin1(cycleSpec.message1));
+    cycle->SetMessage2(QString::fromLatin1(cycleSpec.message2));
+    cycle->SetSpeed(cycleSpec.speed);
     cycle->SetAcceleration(5);
-    cycle->SetTotalTime(static_cast<quint16>(spec.totalSeconds * TicksPerSecond));
-    cycle->SetClampingForce(spec.clampingForce);
+    cycle->SetTotalTime(static_cast<quint16>(cycleSpec.totalSeconds * TicksPerSecond));
+    cycle->SetClampingForce(cycleSpec.clampingForce);
     quint32 phaseId = 1;
-    for (const PhaseSpec& phaseSpec : spec.phases) {
+    for (const PhaseSpec& phaseSpec : cycleSpec.phases) {
         auto phase = std::make_unique<Program>(cycle.get());
         phase->SetId(phaseId++);
         phase->SetDescription(QString::fromLatin1(phaseSpec.description));
@@ -97,7 +97,7 @@ QString AddCycle(Machine& machine, const CycleSpec& spec)
         error = fields.message;
     }
     if (!error.isEmpty())
-        return QStringLiteral("%1: %2").arg(QString::fromLatin1(spec.description), error);
+        return QStringLiteral("%1: %2").arg(QString::fromLatin1(cycleSpec.description), error);
     machine.AppendCycle(std::move(cycle));
     return {};
 }
@@ -112,17 +112,17 @@ QString Build(Project& project, quint8 portNumber)
     std::unique_ptr<Machine> machine = SampleMachine(container, portNumber);
 
     std::vector<quint32> slotIds;
-    for (const CycleSpec& spec : Cycles) {
-        const QString error = AddCycle(*machine, spec);
+    for (const CycleSpec& cycleSpec : Cycles) {
+        const QString error = AddCycle(*machine, cycleSpec);
         if (!error.isEmpty())
             return error;
         // Machine cycle n holds cycle n: the machine's keys and menus refer
         // to the numbered slots, not to the project's cycles.
-        auto machineCycle = std::make_unique<MachineSequence>(machine.get(), static_cast<quint8>(spec.id));
-        machineCycle->SetCycleId(spec.id);
-        machineCycle->SetDescription(QString::fromLatin1(spec.description));
+        auto machineCycle = std::make_unique<MachineSequence>(machine.get(), static_cast<quint8>(cycleSpec.id));
+        machineCycle->SetCycleId(cycleSpec.id);
+        machineCycle->SetDescription(QString::fromLatin1(cycleSpec.description));
         machine->AppendMachineCycle(std::move(machineCycle));
-        slotIds.push_back(spec.id);
+        slotIds.push_back(cycleSpec.id);
     }
 
     auto group = std::make_unique<SequenceGroup>(machine.get(), 1);
