@@ -29,16 +29,16 @@ struct PhaseSpec {
 inline void AddPhases(Sequence& cycle, std::initializer_list<PhaseSpec> phases)
 {
     quint32 id = 1;
-    for (const PhaseSpec& spec : phases) {
+    for (const PhaseSpec& phaseSpec : phases) {
         auto phase = std::make_unique<Program>(&cycle);
         phase->SetId(id++);
-        phase->SetSpeedType(spec.speedType);
-        phase->SetNegativeSpeed(spec.speedType == PhaseSpeedType::Automatic && spec.speed < 0);
-        phase->SetSpeed(spec.speed);
-        phase->SetDurationType(spec.durationType);
-        phase->SetDuration(spec.duration);
-        phase->SetSkipPhase(spec.skip);
-        phase->SetChangeCycle(spec.change);
+        phase->SetSpeedType(phaseSpec.speedType);
+        phase->SetNegativeSpeed(phaseSpec.speedType == PhaseSpeedType::Automatic && phaseSpec.speed < 0);
+        phase->SetSpeed(phaseSpec.speed);
+        phase->SetDurationType(phaseSpec.durationType);
+        phase->SetDuration(phaseSpec.duration);
+        phase->SetSkipPhase(phaseSpec.skip);
+        phase->SetChangeCycle(phaseSpec.change);
         cycle.AppendPhase(std::move(phase));
     }
     cycle.RecomputeDerived();
