@@ -194,8 +194,9 @@ TEST_F(GatewayTest, LinesWithoutCalibrationLeaveLine4AndNeverTouchLine2)
     EXPECT_EQ(sim->memory().lines[2], (std::array<uint16_t, 4>{2, 2, 2, 2}));
     for (const std::string& frame : sim->receivedFrames()) {
         const std::string mnemonic = frame.substr(3, 2);
-        if (mnemonic == "SL" || mnemonic == "RL")
+        if (mnemonic == "SL" || mnemonic == "RL") {
             EXPECT_NE(frame[6], '2') << frame;
+        }
     }
 }
 

@@ -61,9 +61,11 @@ TEST_F(MonitorTest, AlarmAndStatusWindowsTakeTurnsOnTheLine)
     // Each execution is one whole exchange group: an alarm read ("MS", "ES")
     // never lands inside a status read.
     const std::vector<std::string> mnemonics = Mnemonics();
-    for (std::size_t i = 0; i < mnemonics.size(); ++i)
-        if (mnemonics[i] == "MS")
+    for (std::size_t i = 0; i < mnemonics.size(); ++i) {
+        if (mnemonics[i] == "MS") {
             EXPECT_EQ(mnemonics.at(i + 1), "ES");
+        }
+    }
     EXPECT_LE(std::abs(alarmWindow.executed - statusWindow.executed), 2);
 }
 
