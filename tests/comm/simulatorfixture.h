@@ -6,6 +6,7 @@
 #include "Simulator.h"
 #include "comminterface.h"
 #include "commsettings.h"
+#include "cthreadcomm.h"
 #include "machine.h"
 #include "richmachine.h"
 
@@ -63,4 +64,24 @@ protected:
 
     std::unique_ptr<mixersim::Simulator> sim;
     Machine lineMachine;
+};
+
+// The simulated mixer with the communication thread already on its port, as
+// the windows find it once the machine is current.
+class SimulatorThreadFixture : public SimulatorFixture
+{
+protected:
+    void SetUp() override
+    {
+        SimulatorFixture::SetUp();
+        thread = std::make_unique<CThreadComm>();
+        ASSERT_TRUE(thread->SetPort(&lineMachine, true)) << CommInterface::ErrorText().toStdString();
+    }
+    void TearDown() override
+    {
+        thread.reset();
+        SimulatorFixture::TearDown();
+    }
+
+    std::unique_ptr<CThreadComm> thread;
 };

@@ -6,10 +6,9 @@
 #include "machine.h"
 #include "machinetext.h"
 #include "machinetextcontainer.h"
-#include "messagetransfertask.h"
+#include "messageswindow.h"
 #include "program.h"
 #include "sequence.h"
-#include "windowstandin.h"
 
 #include <gtest/gtest.h>
 
@@ -95,31 +94,9 @@ TEST_F(DemoTest, ThreadShowsDemoAndReceivesAHundredMessages)
     ASSERT_TRUE(thread.SetPort(&machine, true));
     EXPECT_EQ(thread.PortText(), "COM DEMO");
 
-    WindowStandIn window(thread, "CDialogMachineTextEx");
-    MachineTextContainer container;
-    MessageTransferTask task(thread, &window, container);
-    window.SetTask(&task);
-    bool finished = false;
-    bool result = false;
-    window.SetDisplayUpdate([&] {
-        switch (task.GetState()) {
-        case MessageTransferTask::ReceiveQueryDone:
-            task.StartReceiving();
-            break;
-        case MessageTransferTask::ReceiveDone:
-            finished = true;
-            result = task.Result();
-            break;
-        default:
-            break;
-        }
-    });
-    thread.AddTask(&task, true);
-    task.RequestReceiveQuery();
-
-    ASSERT_TRUE(SpinUntil([&] { return finished; }));
-    thread.AddTask(&task, false);
-    EXPECT_TRUE(result);
+    MessagesWindow window(thread);
+    EXPECT_TRUE(window.Receive());
+    const MachineTextContainer& container = window.container;
     ASSERT_EQ(container.Count(), 100);
     for (int i = 0; i < container.Count(); ++i) {
         EXPECT_EQ(container.At(i)->GetNumber(), quint32(i));

@@ -3,7 +3,7 @@
 #include "cthreadcomm.h"
 #include "firmwaretask.h"
 #include "machinetextcontainer.h"
-#include "messagetransfertask.h"
+#include "messageswindow.h"
 #include "simulatorfixture.h"
 #include "windowstandin.h"
 
@@ -16,77 +16,7 @@
 
 namespace {
 
-struct TaskTest : SimulatorFixture {
-    void SetUp() override
-    {
-        SimulatorFixture::SetUp();
-        thread = std::make_unique<CThreadComm>();
-        ASSERT_TRUE(thread->SetPort(&lineMachine, true)) << CommInterface::ErrorText().toStdString();
-    }
-    void TearDown() override
-    {
-        thread.reset();
-        SimulatorFixture::TearDown();
-    }
-
-    std::unique_ptr<CThreadComm> thread;
-};
-
-// The messages window: after the machine's information it starts the
-// transfer (the user answers every question with OK), and it notes the end.
-class MessagesWindow
-{
-public:
-    explicit MessagesWindow(CThreadComm& thread)
-        : window(thread, "CDialogMachineTextEx"), task(thread, &window, container), thread(thread)
-    {
-        window.SetTask(&task);
-        window.SetDisplayUpdate([this] {
-            switch (task.GetState()) {
-            case MessageTransferTask::SendQueryDone:
-                task.StartSending();
-                break;
-            case MessageTransferTask::ReceiveQueryDone:
-                task.StartReceiving();
-                break;
-            case MessageTransferTask::SendDone:
-            case MessageTransferTask::ReceiveDone:
-                finished = true;
-                result = task.Result();
-                break;
-            default:
-                break;
-            }
-        });
-        thread.AddTask(&task, true);
-    }
-    ~MessagesWindow() { thread.AddTask(&task, false); }
-
-    bool Send()
-    {
-        finished = false;
-        task.RequestSendQuery();
-        EXPECT_TRUE(SpinUntil([this] { return finished; }));
-        return result;
-    }
-    bool Receive()
-    {
-        finished = false;
-        container.Clear();
-        task.RequestReceiveQuery();
-        EXPECT_TRUE(SpinUntil([this] { return finished; }));
-        return result;
-    }
-
-    WindowStandIn window;
-    MachineTextContainer container;
-    MessageTransferTask task;
-    bool finished = false;
-    bool result = false;
-
-private:
-    CThreadComm& thread;
-};
+struct TaskTest : SimulatorThreadFixture {};
 
 TEST_F(TaskTest, MessagesGoToTheMachineUpToItsCapacityInFileOrder)
 {

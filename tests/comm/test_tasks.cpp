@@ -11,19 +11,7 @@
 
 namespace {
 
-struct MonitorTest : SimulatorFixture {
-    void SetUp() override
-    {
-        SimulatorFixture::SetUp();
-        thread = std::make_unique<CThreadComm>();
-        ASSERT_TRUE(thread->SetPort(&lineMachine, true)) << CommInterface::ErrorText().toStdString();
-    }
-    void TearDown() override
-    {
-        thread.reset();
-        SimulatorFixture::TearDown();
-    }
-
+struct MonitorTest : SimulatorThreadFixture {
     // Runs one command as the start/stop window does and returns the result
     // its window was told.
     int RunCommand(WindowStandIn& window, std::unique_ptr<CommandTask> command)
@@ -33,8 +21,6 @@ struct MonitorTest : SimulatorFixture {
         EXPECT_TRUE(SpinUntil([&] { return window.oneShotExecuted == before + 1; }));
         return window.lastOneShotResult;
     }
-
-    std::unique_ptr<CThreadComm> thread;
 };
 
 TEST_F(MonitorTest, AlarmAndStatusWindowsTakeTurnsOnTheLine)

@@ -12,19 +12,7 @@ using namespace richmachine;
 
 namespace {
 
-struct TransferTest : SimulatorFixture {
-    void SetUp() override
-    {
-        SimulatorFixture::SetUp();
-        thread = std::make_unique<CThreadComm>();
-        ASSERT_TRUE(thread->SetPort(&lineMachine, true)) << CommInterface::ErrorText().toStdString();
-    }
-    void TearDown() override
-    {
-        thread.reset();
-        SimulatorFixture::TearDown();
-    }
-
+struct TransferTest : SimulatorThreadFixture {
     // Sends the rich machine, then receives into a copy reset with its
     // identity kept; returns the received machine.
     std::unique_ptr<Machine> SendAndReceive(const Machine& sent, bool withCalibration)
@@ -38,8 +26,6 @@ struct TransferTest : SimulatorFixture {
             << window.labels.join('|').toStdString();
         return std::make_unique<Machine>(window.target);
     }
-
-    std::unique_ptr<CThreadComm> thread;
 };
 
 class FullTransferTest : public TransferTest, public testing::WithParamInterface<bool> {
