@@ -1,5 +1,7 @@
 #include "AnswerFields.h"
 
+#include "Frame.h"
+
 #include <algorithm>
 
 namespace kovrin {
@@ -17,14 +19,8 @@ unsigned long AnswerFields::Hex(size_t n)
     // Fields are at most 8 digits wide, so the value always fits 32 bits.
     unsigned long value = 0;
     for (char c : TakeField(n)) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
             break;
         value = value * 16 + static_cast<unsigned long>(digit);
     }

@@ -10,17 +10,6 @@ namespace kovrin {
 
 namespace {
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 constexpr size_t kEchoPosition = 3;
 constexpr size_t kResultPosition = 5;
 constexpr size_t kDataPosition = 8;

@@ -33,6 +33,17 @@ int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string*
 // The value is taken as 32 bits, as the machine's words are: a negative int
 // gives its two's complement, as printf does.
 std::string Hex(std::uint32_t value, int width);
+// The value of one hexadecimal digit, either case; -1 for any other character.
+constexpr int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 // Decimal of at least `width` digits, zero-filled ("%0*d").
 std::string Decimal(int value, int width);
 

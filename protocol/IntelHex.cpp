@@ -1,20 +1,11 @@
 #include "IntelHex.h"
 
+#include "Frame.h"
+
 #include <array>
 #include <vector>
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 std::string_view WithoutLineEnd(std::string_view line)
 {
@@ -61,7 +52,7 @@ IntelHexFault CheckIntelHexRecord(std::string_view line, int* recordType)
         return IntelHexFault::MissingColon;
     const std::string_view digits = line.substr(1);
     for (char c : digits) {
-        if (HexValue(c) < 0)
+        if (kovrin::HexDigitValue(c) < 0)
             return IntelHexFault::BadHexDigit;
     }
     if (digits.size() % 2 != 0)
@@ -72,7 +63,8 @@ IntelHexFault CheckIntelHexRecord(std::string_view line, int* recordType)
     std::vector<unsigned> bytes(byteCount);
     unsigned sum = 0;
     for (size_t i = 0; i < byteCount; ++i) {
-        bytes[i] = static_cast<unsigned>(HexValue(digits[2 * i]) * 16 + HexValue(digits[2 * i + 1]));
+        bytes[i] = static_cast<unsigned>(kovrin::HexDigitValue(digits[2 * i]) * 16 +
+                                         kovrin::HexDigitValue(digits[2 * i + 1]));
         sum += bytes[i];
     }
     const size_t dataSize = bytes[0];
