@@ -36,8 +36,7 @@ int CMixerCommand::ReadSequence(int sequence, int* speed, int* accelerationTime,
     const int result = kovrin::Run(m_link.get(), READ_SEQUENCE, Hex(sequence, 2), &fields);
     fields.Skip(2);   // the sequence number echoed
     const unsigned long optionBits = fields.Hex(2);
-    if (options != nullptr)
-        kovrin::DecodeBits(optionBits, kovrin::kSequenceOptionBits, options);
+    kovrin::PutBits(optionBits, kovrin::kSequenceOptionBits, options);
     Put(speed, fields.Hex(2));
     Put(accelerationTime, fields.Hex(2));
     Put(agitationTime, fields.Hex(4));
@@ -80,8 +79,7 @@ int CMixerCommand::ReadProgram(int sequence, int phase, int* speed, unsigned lon
     const int result = kovrin::Run(m_link.get(), READ_PROGRAM, Hex(sequence, 2) + Hex(phase, 1), &fields);
     fields.Skip(3);   // sequence and phase echoed
     const unsigned long optionBits = fields.Hex(4);
-    if (options != nullptr)
-        kovrin::DecodeBits(optionBits, kovrin::kProgramOptionBits, options);
+    kovrin::PutBits(optionBits, kovrin::kProgramOptionBits, options);
     Put(speed, fields.Hex(2));
     Put(time, fields.Hex(4));
     return result;

@@ -23,6 +23,14 @@ void DecodeBits(unsigned long word, const BitField<Record> (&table)[N], Record* 
         record->*entry.field = ((word >> entry.bit) & 1UL) != 0;
 }
 
+// Decodes into an optional output record, as Put does for a number.
+template <class Record, size_t N>
+void PutBits(unsigned long word, const BitField<Record> (&table)[N], Record* record)
+{
+    if (record != nullptr)
+        DecodeBits(word, table, record);
+}
+
 template <class Record, size_t N>
 unsigned long EncodeBits(const Record& record, const BitField<Record> (&table)[N])
 {

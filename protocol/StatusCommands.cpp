@@ -65,10 +65,8 @@ int CMixerCommand::ReadStatusPhisicsMachine(long* reading0, int* reading1, int* 
     const int result = kovrin::Run(m_link.get(), READ_STATUS_PHISICS_MACHINE, "", &fields);
     const unsigned long inputWord = fields.Hex(3);
     const unsigned long outputWord = fields.Hex(3);
-    if (inputs != nullptr)
-        kovrin::DecodeBits(inputWord, kovrin::kInputBits, inputs);
-    if (outputs != nullptr)
-        kovrin::DecodeBits(outputWord, kovrin::kOutputBits, outputs);
+    kovrin::PutBits(inputWord, kovrin::kInputBits, inputs);
+    kovrin::PutBits(outputWord, kovrin::kOutputBits, outputs);
     // Raw readings: the program scales them for display.
     Put(reading0, fields.Hex(3));
     Put(reading1, fields.Hex(2));
