@@ -79,7 +79,7 @@ TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)
     CUsersContainer users;
     {
         const auto owner = UiTest::MakeApp(project, users);
-    CVarenMixApp& app = *owner;
+        CVarenMixApp& app = *owner;
         app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
         MODEL_LOG();
         EXPECT_TRUE(ReadAll(app.LogFilePath()).contains("\"./test_logfile.cpp\""));
