@@ -264,8 +264,8 @@ bool SendEncoderData(const Machine& machine)
     if (Demo())
         return true;
     SetItem(QT_TRANSLATE_NOOP("StringTable", "encoder data"));
-    return Keep(Link().SetEncoderParameters(machine.EncoderParameter3(), machine.EncoderParameter2(),
-                                            machine.EncoderParameter1(), machine.EncoderParameter4()));
+    return WriteEncoderRecord({machine.EncoderParameter1(), machine.EncoderParameter2(),
+                               machine.EncoderParameter3(), machine.EncoderParameter4()});
 }
 
 bool ReadEncoderData(Machine& machine)
@@ -273,13 +273,13 @@ bool ReadEncoderData(Machine& machine)
     if (Demo())
         return true;
     SetItem(QT_TRANSLATE_NOOP("StringTable", "encoder data"));
-    unsigned long first = 0, second = 0, third = 0, fourth = 0;
-    if (!Keep(Link().ReadEncoderParameters(&first, &second, &third, &fourth)))
+    EncoderParameters encoder;
+    if (!ReadEncoderRecord(encoder))
         return false;
-    machine.SetEncoderParameter1(quint32(first));
-    machine.SetEncoderParameter2(quint16(second));
-    machine.SetEncoderParameter3(quint16(third));
-    machine.SetEncoderParameter4(quint16(fourth));
+    machine.SetEncoderParameter1(encoder.first);
+    machine.SetEncoderParameter2(encoder.second);
+    machine.SetEncoderParameter3(encoder.third);
+    machine.SetEncoderParameter4(encoder.fourth);
     return true;
 }
 

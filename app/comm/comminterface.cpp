@@ -57,23 +57,6 @@ constexpr double kBridgeVoltsPerStep = 0.19804;
 constexpr double kPwmVoltsPerStep = 10.0 * 0.003921569;        // 10 V over 255 steps
 constexpr double kSecondsPerTick = 0.02;
 
-bool ReadEncoderRecord(EncoderParameters& encoder)
-{
-    unsigned long first = 0, second = 0, third = 0, fourth = 0;
-    if (!Keep(Link().ReadEncoderParameters(&first, &second, &third, &fourth)))
-        return false;
-    encoder.first = quint32(first);
-    encoder.second = quint16(second);
-    encoder.third = quint16(third);
-    encoder.fourth = quint16(fourth);
-    return true;
-}
-
-bool WriteEncoderRecord(const EncoderParameters& encoder)
-{
-    return Keep(Link().SetEncoderParameters(encoder.third, encoder.second, encoder.first, encoder.fourth));
-}
-
 EncoderParameters RandomEncoder()
 {
     return {RandomBits(), quint16(RandomBits()), quint16(RandomBits()), quint16(RandomBits())};

@@ -17,10 +17,6 @@ namespace {
 // like 104 it means "nothing to do here", not a failure.
 constexpr int kUnknownToOldMachines = 63;
 
-}  // namespace
-
-namespace {
-
 QMutex& StateLock()
 {
     static QMutex lock;
@@ -95,6 +91,23 @@ void SetItem(const char* item)
 {
     const QString text = ModelTr(item);
     Update([&](GatewayState& state) { state.currentItem = text; });
+}
+
+bool ReadEncoderRecord(EncoderParameters& encoder)
+{
+    unsigned long first = 0, second = 0, third = 0, fourth = 0;
+    if (!Keep(Link().ReadEncoderParameters(&first, &second, &third, &fourth)))
+        return false;
+    encoder.first = quint32(first);
+    encoder.second = quint16(second);
+    encoder.third = quint16(third);
+    encoder.fourth = quint16(fourth);
+    return true;
+}
+
+bool WriteEncoderRecord(const EncoderParameters& encoder)
+{
+    return Keep(Link().SetEncoderParameters(encoder.third, encoder.second, encoder.first, encoder.fourth));
 }
 
 quint32 RandomBits()

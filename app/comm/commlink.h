@@ -49,6 +49,11 @@ bool OutOfRange();
 // Names the item being exchanged (translated), for the error message.
 void SetItem(const char* item);
 
+// The encoder parameters through the link; the write command takes them in
+// the order third, second, first, fourth, and only these two know it.
+bool ReadEncoderRecord(EncoderParameters& encoder);
+bool WriteEncoderRecord(const EncoderParameters& encoder);
+
 // Made-up values of demonstration mode.
 quint32 RandomBits();
 int RandomNumber(int bound);
