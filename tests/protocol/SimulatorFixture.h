@@ -5,6 +5,7 @@
 // environment (MIXLOG, MIXDEBUG, MIXTRACE) it wants the link to read.
 
 #include "CMixerCommand.h"
+#include "MixerLink.h"
 #include "TempDir.h"
 
 #include "tools/mixersim/Simulator.h"
@@ -45,6 +46,18 @@ private:
     std::unique_ptr<ScopedEnv> m_trace;
     std::unique_ptr<mixersim::Simulator> m_sim;
     std::unique_ptr<CMixerCommand> m_mixer;
+};
+
+// For tests of the commands themselves: the "CE" probe, asked once per
+// process, has its own tests; here commands go straight out. Inline, because
+// the public-API test links only the names the library exports.
+class DirectSimulatorTest : public SimulatorTest {
+protected:
+    void SetUp() override
+    {
+        SimulatorTest::SetUp();
+        kovrin::MixerLink::SetProbePending(false);
+    }
 };
 
 // "<mnemonic> <data>" of a request frame; the mnemonic is the letters after

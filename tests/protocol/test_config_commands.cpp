@@ -5,7 +5,6 @@
 #include "RecordNames.h"
 #include "SimulatorFixture.h"
 
-#include "MixerLink.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class ConfigTest : public SimulatorTest {
-protected:
-    void SetUp() override
-    {
-        SimulatorTest::SetUp();
-        kovrin::MixerLink::SetProbePending(false);
-    }
-};
+class ConfigTest : public DirectSimulatorTest {};
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "RecordNames.h"
 #include "SimulatorFixture.h"
 
-#include "MixerLink.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,11 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class CycleTest : public SimulatorTest {
+class CycleTest : public DirectSimulatorTest {
 protected:
     void Configure(mixersim::Options& options) override
     {
         options.tickRate = 0;   // the machine's clock moves only when the test says so
-    }
-    void SetUp() override
-    {
-        SimulatorTest::SetUp();
-        kovrin::MixerLink::SetProbePending(false);
     }
 };
 

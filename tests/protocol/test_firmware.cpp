@@ -6,7 +6,6 @@
 
 #include "CMixerCommandAccess.h"
 #include "IntelHex.h"
-#include "MixerLink.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +20,8 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class FirmwareTest : public SimulatorTest {
+class FirmwareTest : public DirectSimulatorTest {
 protected:
-    void SetUp() override
-    {
-        SimulatorTest::SetUp();
-        kovrin::MixerLink::SetProbePending(false);
-    }
-
     // Opens the link with the firmware pauses recorded instead of waited.
     CMixerCommand& OpenRecordingWaits(int attempts = 1)
     {

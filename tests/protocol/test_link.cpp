@@ -5,7 +5,6 @@
 
 #include "SimulatorFixture.h"
 
-#include "MixerLink.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class LinkTest : public SimulatorTest {
-protected:
-    void SetUp() override
-    {
-        SimulatorTest::SetUp();
-        // The "CE" probe has its own tests; here commands go straight out.
-        kovrin::MixerLink::SetProbePending(false);
-    }
-};
+class LinkTest : public DirectSimulatorTest {};
 
 std::string ReadFile(const std::string& path)
 {

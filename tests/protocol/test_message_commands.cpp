@@ -3,7 +3,6 @@
 
 #include "SimulatorFixture.h"
 
-#include "MixerLink.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +12,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class MessageTest : public SimulatorTest {
-protected:
-    void SetUp() override
-    {
-        SimulatorTest::SetUp();
-        kovrin::MixerLink::SetProbePending(false);
-    }
-};
+class MessageTest : public DirectSimulatorTest {};
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "RecordNames.h"
 #include "SimulatorFixture.h"
 
-#include "MixerLink.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class StatusTest : public SimulatorTest {
-protected:
-    void SetUp() override
-    {
-        SimulatorTest::SetUp();
-        kovrin::MixerLink::SetProbePending(false);
-    }
-};
+class StatusTest : public DirectSimulatorTest {};
 
 } // namespace
 
