@@ -14,11 +14,13 @@ CDialogUserConnection::CDialogUserConnection(CUsersContainer& users, QWidget* pa
     ui->UsrConPasswordEdit->setMaxLength(users.LongestPassword());
     if (const User* current = users.CurrentUser())
         ui->UsrConNameEdit->setText(current->GetName());
+    connect(ui->UsrConLogonButton, &QPushButton::clicked, this, &CDialogUserConnection::Logon);
+    connect(ui->UsrConLogoffButton, &QPushButton::clicked, this, &CDialogUserConnection::LogOff);
 }
 
 CDialogUserConnection::~CDialogUserConnection() = default;
 
-void CDialogUserConnection::on_UsrConLogonButton_clicked()
+void CDialogUserConnection::Logon()
 {
     const CUsersContainer::LogonResult result =
         users.Logon(ui->UsrConNameEdit->text(), ui->UsrConPasswordEdit->text());
@@ -35,7 +37,7 @@ void CDialogUserConnection::on_UsrConLogonButton_clicked()
     }
 }
 
-void CDialogUserConnection::on_UsrConLogoffButton_clicked()
+void CDialogUserConnection::LogOff()
 {
     users.LogOff();
     accept();

@@ -22,11 +22,9 @@ public:
     CDialogUserConnection(CUsersContainer& users, QWidget* parent = nullptr);
     ~CDialogUserConnection() override;
 
-private slots:
-    void on_UsrConLogonButton_clicked();
-    void on_UsrConLogoffButton_clicked();
-
 private:
+    void Logon();
+    void LogOff();
     // Tells the user why the logon failed and puts them back on the field
     // to correct, its text selected for retyping.
     void Refuse(const QString& text, class QLineEdit* field);
