@@ -4,8 +4,6 @@
 #include "commlink.h"
 #include "machine.h"
 
-#include <QSettings>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,8 +20,7 @@ namespace {
 // closed, so it can be switched without restarting the program.
 bool ReadDemoSetting()
 {
-    QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
-    return settings.value(QStringLiteral("Settings/CommunicationDemo"), 0).toBool();
+    return BoolSetting("Settings/CommunicationDemo", false);
 }
 
 constexpr int kAttempts = 5;

@@ -11,11 +11,8 @@
 #include "sequence.h"
 #include "sequencegroup.h"
 
-#include <QSettings>
-
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -34,8 +31,7 @@ constexpr int kGroupFunction = 1;
 // it was never set).
 bool ConfigCodeEnabled()
 {
-    QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
-    return settings.value(QStringLiteral("Settings/ConfigCode"), 1).toBool();
+    return CommInterface::Detail::BoolSetting("Settings/ConfigCode", true);
 }
 
 // Runs every operation of a step, as a machine expects all of them, but keeps
