@@ -109,6 +109,5 @@ int CMixerCommand::ReadProtVersion(int* first, int* second)
 
 int CMixerCommand::ResetMixer()
 {
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), RESET, "", &fields);
+    return kovrin::Run(m_link.get(), RESET, "");
 }

@@ -22,6 +22,13 @@ inline int Run(MixerLink* link, int index, const std::string& data, AnswerFields
     return link->Run(index, data, fields);
 }
 
+// The same for a command whose answer carries nothing the caller reads.
+inline int Run(MixerLink* link, int index, const std::string& data)
+{
+    AnswerFields unused;
+    return Run(link, index, data, &unused);
+}
+
 // Writes an optional output.
 template <class Output, class Value>
 void Put(Output* output, Value value)

@@ -84,8 +84,7 @@ int CMixerCommand::SetOptionMachine(const Mixer_Options* options, DISPLAY_LANGAU
     // The dip-switch fields are the machine's own and are not sent.
     const std::string data = Hex(kovrin::EncodeBits(*options, kovrin::kFunctionBits), 8) + Hex(language, 2) +
                              kovrin::Decimal(decimalValue, 2);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_OPTIONMACHINE, data, &fields);
+    return kovrin::Run(m_link.get(), SET_OPTIONMACHINE, data);
 }
 
 int CMixerCommand::ReadEncoderParameters(unsigned long* parameter1, unsigned long* parameter2,
@@ -105,8 +104,7 @@ int CMixerCommand::SetEncoderParameters(int parameter3, int parameter2, unsigned
 {
     const std::string data =
         Hex(parameter3, 4) + Hex(parameter2, 4) + Hex(static_cast<std::uint32_t>(parameter1), 8) + Hex(parameter4, 4);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_ENCODER_PARAMETERS, data, &fields);
+    return kovrin::Run(m_link.get(), SET_ENCODER_PARAMETERS, data);
 }
 
 int CMixerCommand::ReadLine(int line, int* value1, int* value2, int* value3, int* value4)
@@ -124,8 +122,7 @@ int CMixerCommand::ReadLine(int line, int* value1, int* value2, int* value3, int
 int CMixerCommand::SetLine(int line, int value1, int value2, int value3, int value4)
 {
     const std::string data = Hex(line, 1) + Hex(value1, 4) + Hex(value2, 4) + Hex(value3, 4) + Hex(value4, 4);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_LINE, data, &fields);   // its 6 answer characters mean nothing to us
+    return kovrin::Run(m_link.get(), SET_LINE, data);   // its 6 answer characters mean nothing to us
 }
 
 int CMixerCommand::ReadManualParam(int* parameter1, int* parameter2)
@@ -141,8 +138,7 @@ int CMixerCommand::SetManualParam(int parameter1, int parameter2)
 {
     if (!InByteRange(parameter1) || !InByteRange(parameter2))
         return PROT_PARAMETER_ERROR;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_MANUAL_PARAM, Hex(parameter1, 2) + Hex(parameter2, 2), &fields);
+    return kovrin::Run(m_link.get(), SET_MANUAL_PARAM, Hex(parameter1, 2) + Hex(parameter2, 2));
 }
 
 int CMixerCommand::ReadFloat(int index, unsigned long* value)
@@ -165,8 +161,7 @@ int CMixerCommand::SetFloat(int index, unsigned long value)
 {
     if (!InByteRange(index))
         return PROT_PARAMETER_ERROR;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_FLOAT, Hex(index, 2) + Hex(static_cast<std::uint32_t>(value), 8), &fields);
+    return kovrin::Run(m_link.get(), SET_FLOAT, Hex(index, 2) + Hex(static_cast<std::uint32_t>(value), 8));
 }
 
 int CMixerCommand::ReadNumberCycle(unsigned long* counter1, unsigned long* counter2, unsigned long* counter3)
@@ -184,8 +179,7 @@ int CMixerCommand::SetNumberCycle(unsigned long counter1, unsigned long counter2
     const std::string data = Hex(static_cast<std::uint32_t>(counter1), 6) +
                              Hex(static_cast<std::uint32_t>(counter2), 7) +
                              Hex(static_cast<std::uint32_t>(counter3), 7);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_NUMBERCYCLE, data, &fields);
+    return kovrin::Run(m_link.get(), SET_NUMBERCYCLE, data);
 }
 
 int CMixerCommand::ReadThreshold(int* threshold1, int* threshold2, int* threshold3)
@@ -205,9 +199,7 @@ int CMixerCommand::SetThreshold(int threshold1, int threshold2, int threshold3)
     if (threshold1 < 0 || threshold1 > kMaxThreshold1 || threshold2 < 0 || threshold2 > kMaxThreshold23 ||
         threshold3 < 0 || threshold3 > kMaxThreshold23)
         return PROT_PARAMETER_ERROR;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_THRESHOLD, Hex(threshold1, 6) + Hex(threshold2, 7) + Hex(threshold3, 7),
-                       &fields);
+    return kovrin::Run(m_link.get(), SET_THRESHOLD, Hex(threshold1, 6) + Hex(threshold2, 7) + Hex(threshold3, 7));
 }
 
 int CMixerCommand::ReadChecksum(int index, unsigned long* checksum1, unsigned long* checksum2)
@@ -228,8 +220,7 @@ int CMixerCommand::SetChecksum(int index, unsigned long checksum1, unsigned long
         return PROT_PARAMETER_ERROR;
     const std::string data =
         Hex(index, 2) + Hex(static_cast<std::uint32_t>(checksum1), 8) + Hex(static_cast<std::uint32_t>(checksum2), 8);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_CHECKSUM, data, &fields);
+    return kovrin::Run(m_link.get(), SET_CHECKSUM, data);
 }
 
 int CMixerCommand::ReadKey(int key, int maxValues, int* code, int* count, int* values)
@@ -264,8 +255,7 @@ int CMixerCommand::SetKey(int key, int code, int count, const int* values)
             return PROT_PARAMETER_ERROR;
         data += Hex(values[i], 2);
     }
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_KEY, data, &fields);
+    return kovrin::Run(m_link.get(), SET_KEY, data);
 }
 
 int CMixerCommand::ReadDevice(MIXER_DEVICE_TYPE device, bool* enabled, int* count, char* text)
@@ -297,6 +287,5 @@ int CMixerCommand::SetDevice(MIXER_DEVICE_TYPE device, bool enabled, int count, 
         return PROT_PARAMETER_ERROR;
     // The text goes as it is, unpadded: the machine reads up to its items.
     const std::string data = Hex(device, 1) + (enabled ? "1" : "0") + Hex(count, 1) + text;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), kovrin::kSetDeviceRow, data, &fields);
+    return kovrin::Run(m_link.get(), kovrin::kSetDeviceRow, data);
 }

@@ -52,8 +52,7 @@ int CMixerCommand::SetSequence(int sequence, int speed, int accelerationTime, un
     const std::string data = Hex(sequence, 2) + SequenceOptionsField(options) + Hex(speed, 2) +
                              Hex(accelerationTime, 2) + Hex(static_cast<std::uint32_t>(agitationTime), 4) +
                              Hex(clampingForce, 4);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_SEQUENCE, data, &fields);
+    return kovrin::Run(m_link.get(), SET_SEQUENCE, data);
 }
 
 int CMixerCommand::SetSequenceOptions(int sequence, const SequenceCMD& options)
@@ -69,8 +68,7 @@ int CMixerCommand::SetSequenceOptions(int sequence, const SequenceCMD& options)
     // numbers go back as they were read.
     const std::string data = Hex(sequence, 2) + SequenceOptionsField(&options) + Hex(speed, 2) + "##" +
                              Hex(static_cast<std::uint32_t>(agitationTime), 4) + Hex(clampingForce, 4);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_SEQUENCE, data, &fields);
+    return kovrin::Run(m_link.get(), SET_SEQUENCE, data);
 }
 
 int CMixerCommand::ReadProgram(int sequence, int phase, int* speed, unsigned long* time, ProgramCMD* options)
@@ -89,8 +87,7 @@ int CMixerCommand::SetProgram(int sequence, int phase, int speed, long time, con
 {
     const std::string data = Hex(sequence, 2) + Hex(phase, 1) + ProgramOptionsField(options) + Hex(speed, 2) +
                              Hex(static_cast<std::uint32_t>(time), 4);
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_PROGRAM, data, &fields);
+    return kovrin::Run(m_link.get(), SET_PROGRAM, data);
 }
 
 int CMixerCommand::SetProgramOptions(int sequence, int phase, const ProgramCMD& options)
@@ -105,18 +102,15 @@ int CMixerCommand::SetProgramOptions(int sequence, int phase, const ProgramCMD& 
 
 int CMixerCommand::StartCycle(int sequence)
 {
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), START_CYCLE, Hex(sequence, 2), &fields);
+    return kovrin::Run(m_link.get(), START_CYCLE, Hex(sequence, 2));
 }
 
 int CMixerCommand::ControlStop()
 {
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), CONTROL_STOP, "", &fields);
+    return kovrin::Run(m_link.get(), CONTROL_STOP, "");
 }
 
 int CMixerCommand::AltImmediate()
 {
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), ALT_IMMEDIATE, "", &fields);
+    return kovrin::Run(m_link.get(), ALT_IMMEDIATE, "");
 }

@@ -92,8 +92,7 @@ int CMixerCommand::DownloadFwString(const char* line)
 {
     if (line == nullptr)
         return PROT_OK;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), DOWNLOAD_FW, line, &fields);
+    return kovrin::Run(m_link.get(), DOWNLOAD_FW, line);
 }
 
 int CMixerCommand::DownloadFw(const char* path)

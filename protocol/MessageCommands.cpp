@@ -56,8 +56,7 @@ int CMixerCommand::SetGeneralMessage(int index, const char* text)
     // the others.
     if (std::strlen(text) > kDisplayTextLength)
         return PROT_OK;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_GENERAL_MESSAGE, Hex(index, 1) + Padded(text), &fields);
+    return kovrin::Run(m_link.get(), SET_GENERAL_MESSAGE, Hex(index, 1) + Padded(text));
 }
 
 int CMixerCommand::ReadMessage(int sequence, int message, int maxLength, char* text)
@@ -74,8 +73,7 @@ int CMixerCommand::SetMessage(int sequence, int message, const char* text)
     if (text == nullptr)
         return PROT_NULL_POINTER;
     // No length check: a longer text is sent whole and the machine judges it.
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_MESSAGE, Hex(sequence, 2) + Hex(message, 1) + Padded(text), &fields);
+    return kovrin::Run(m_link.get(), SET_MESSAGE, Hex(sequence, 2) + Hex(message, 1) + Padded(text));
 }
 
 int CMixerCommand::ReadTranslatedMessage(int index, int maxLength, char* text)
@@ -99,8 +97,7 @@ int CMixerCommand::SetTranslatedMessage(int index, const char* text)
     const size_t length = std::strlen(text);
     if (!InByteRange(index) || length > kDisplayTextLength)
         return PROT_PARAMETER_ERROR;
-    AnswerFields fields;
-    return kovrin::Run(m_link.get(), SET_TRANSLATED_MESS, Hex(index, 2) + Hex(length, 2) + text, &fields);
+    return kovrin::Run(m_link.get(), SET_TRANSLATED_MESS, Hex(index, 2) + Hex(length, 2) + text);
 }
 
 int CMixerCommand::ReadTranslatedMessageStruct(int* value1, int* value2)
