@@ -183,7 +183,9 @@ TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
     // Reopening on the same link releases its own lock first.
     EXPECT_TRUE(first.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 1));
     first.CloseCommunication();
-    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 1));
+    // The simulator tidies the terminal when its last client hangs up; a
+    // request that races that clean-up is lost, so the new link may retry.
+    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 3));
     EXPECT_EQ(second.ResetMixer(), PROT_OK);
 }
 
