@@ -47,3 +47,10 @@ inline CliFailure RefusedFailure(const QString& message)
 {
     return CliFailure(ExitCode::Refused, message);
 }
+
+// A file's failure as the model tells it, followed by the system's reason in
+// brackets when there is one: "Error in writing file! (No space left on device)".
+inline QString FileErrorText(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
+}

@@ -115,9 +115,10 @@ int RunMessagesReceive(const Invocation& invocation, CliContext& context)
     });
 
     QString error;
-    if (!container.Save(error))
+    QString reason;
+    if (!container.Save(error, &reason))
         throw FileFailure(QStringLiteral("The message file %1 could not be written: %2 The %3 message(s) received were not saved.")
-                              .arg(path, error)
+                              .arg(path, FileErrorText(error, reason))
                               .arg(container.Count()));
     context.Out().Print(QLatin1String(kDone));
     context.Out().Message(QStringLiteral("%1 message(s) saved to %2.").arg(container.Count()).arg(path));

@@ -26,9 +26,10 @@ std::unique_ptr<Project> Load(const QString& path, const Console& console)
 void Save(Project& project, const QString& path)
 {
     QString error;
-    if (!project.SaveAs(path, error))
+    QString reason;
+    if (!project.SaveAs(path, error, &reason))
         throw FileFailure(QStringLiteral("The project file %1 could not be saved: %2 The previous file is unchanged.")
-                              .arg(path, error));
+                              .arg(path, FileErrorText(error, reason)));
 }
 
 Machine& ChosenMachine(Project& project, const Invocation& invocation)

@@ -1,19 +1,15 @@
 #include "archive.h"
 
+#include "fileaccess.h"
 #include "modeltr.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
 #include <cstring>
 #include <new>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,24 +30,10 @@ const std::array<const char*, 10> ErrorTexts = {
 const char* const ConvertedText =
     QT_TRANSLATE_NOOP("StringTable", "File has been converted from an older version. Save changes.");
 
-// A rename is only durable once the directory entry itself reached the disk;
-// without this a crash right after a save could bring back the old file, or
-// on some file systems neither.
-bool SyncDirectoryOf(const QString& fileName)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 } // namespace
 
 Archive::Archive(const QString& fileName, Direction direction)
-    : Writing(direction != Read), Mode(direction), FileName(fileName)
+    : Writing(direction != Read), Mode(direction)
 {
     OpenDevice(fileName);
 }
@@ -80,30 +62,30 @@ Archive::~Archive() = default;
 
 void Archive::OpenDevice(const QString& fileName)
 {
-    std::unique_ptr<QFileDevice> device;
-    QIODevice::OpenMode openMode = QIODevice::ReadOnly;
-    try {
-        switch (Mode) {
-        case Read:
-            device = std::make_unique<QFile>(fileName);
-            break;
-        case Write:
-            // The temporary file lives in the target's folder so that the
-            // final rename stays within one file system.
-            device = std::make_unique<QSaveFile>(fileName);
-            openMode = QIODevice::WriteOnly;
-            break;
-        case Append:
-            device = std::make_unique<QFile>(fileName);
-            openMode = QIODevice::WriteOnly | QIODevice::Append;
-            break;
+    if (Mode == Write) {
+        try {
+            NewFile = std::make_unique<FileAccess::Replacement>(fileName);
+        } catch (const std::bad_alloc&) {
+            ErrorValue = FileObjectFailed;
+            return;
         }
+        if (!NewFile->Ok()) {
+            SetError(OpenFailed, NewFile->Reason());
+            NewFile.reset();
+        }
+        return;
+    }
+    std::unique_ptr<QFile> device;
+    try {
+        device = std::make_unique<QFile>(fileName);
     } catch (const std::bad_alloc&) {
         ErrorValue = FileObjectFailed;
         return;
     }
+    const QIODevice::OpenMode openMode =
+        Mode == Read ? QIODevice::ReadOnly : QIODevice::WriteOnly | QIODevice::Append;
     if (!device->open(openMode)) {
-        ErrorValue = OpenFailed;
+        SetError(OpenFailed, device->errorString());
         return;
     }
     File = std::move(device);
@@ -113,6 +95,14 @@ void Archive::SetError(int code)
 {
     if (ErrorValue == NoError)
         ErrorValue = code;
+}
+
+void Archive::SetError(int code, const QString& reason)
+{
+    if (ErrorValue != NoError)
+        return;
+    ErrorValue = code;
+    Reason = reason;
 }
 
 QString Archive::ErrorMessageFor(int code)
@@ -147,7 +137,7 @@ bool Archive::CanWrite()
 {
     if (ErrorValue != NoError)
         return false;
-    if (!Writing || !File) {
+    if (!Writing || (!File && !NewFile)) {
         SetError(WrongDirection);
         return false;
     }
@@ -158,8 +148,13 @@ bool Archive::WriteBytes(const char* data, qint64 size)
 {
     if (!CanWrite())
         return false;
+    if (NewFile) {
+        if (!NewFile->Write(data, size))
+            SetError(ShortWrite, NewFile->Reason());
+        return Ok();
+    }
     if (File->write(data, size) != size) {
-        SetError(ShortWrite);
+        SetError(ShortWrite, File->errorString());
         return false;
     }
     return true;
@@ -333,22 +328,22 @@ bool Archive::Commit()
 {
     if (ErrorValue != NoError)
         return false;
-    if (!Writing || !File) {
+    if (!Writing || (!File && !NewFile)) {
         SetError(WrongDirection);
         return false;
     }
-    bool written = true;
-    if (auto* saveFile = qobject_cast<QSaveFile*>(File.get())) {
-        // QSaveFile flushes and syncs the temporary file before renaming it
-        // over the target; the folder sync makes the rename itself durable.
-        written = saveFile->commit() && SyncDirectoryOf(FileName);
-    } else if (auto* file = qobject_cast<QFile*>(File.get())) {
-        written = file->flush();
+    if (NewFile) {
+        if (!NewFile->Commit())
+            SetError(ShortWrite, NewFile->Reason());
+        NewFile.reset();
+        return Ok();
+    }
+    if (auto* file = qobject_cast<QFile*>(File.get())) {
+        const bool written = file->flush();
         file->close();
-        written = written && file->error() == QFileDevice::NoError;
+        if (!written || file->error() != QFileDevice::NoError)
+            SetError(ShortWrite, file->errorString());
     }
     File.reset();
-    if (!written)
-        SetError(ShortWrite);
-    return written;
+    return Ok();
 }

@@ -9,6 +9,10 @@
 
 class QIODevice;
 
+namespace FileAccess {
+class Replacement;
+}
+
 // Typed little-endian reader/writer of the project file, also used in its
 // CR LF line mode by the machine language file and the firmware reader.
 //
@@ -17,8 +21,8 @@ class QIODevice;
 // whole record and test the outcome once at the end.
 //
 // A writing archive on a file name never writes over the target directly: it
-// writes a temporary file beside it, and only Commit() moves it into place
-// (after flushing it and the folder to disk). An archive destroyed without a
+// writes a temporary file beside it, and only Commit() moves it into place,
+// once every byte is written and synced. An archive destroyed without a
 // successful Commit() leaves the previous file exactly as it was.
 class Archive
 {
@@ -60,6 +64,9 @@ public:
     void SetError(int code);
     QString ErrorMessage() const;
     static QString ErrorMessageFor(int code);
+    // The system's reason for a failed open, write or commit ("No space left
+    // on device", ...); empty when there is none to tell.
+    QString ErrorReason() const { return Reason; }
 
     bool IsConverted() const { return Converted != 0; }
     void SetConverted() { Converted = 1; }
@@ -91,8 +98,9 @@ public:
     // Bytes a reading archive has left; 0 for a writing one.
     qint64 BytesLeft() const;
 
-    // Ends a writing archive: flushes, and for a file moves the new content
-    // into place. Returns Ok(); a failure is error 5 and the old file stays.
+    // Ends a writing archive: writes what is pending, and for a file moves the
+    // new content into place. Returns Ok(); a failure is error 5 and the old
+    // file stays.
     bool Commit();
 
 private:
@@ -101,13 +109,17 @@ private:
     bool WriteBytes(const char* data, qint64 size);
     bool ReadBytes(char* data, qint64 size);
     void OpenDevice(const QString& fileName);
+    void SetError(int code, const QString& reason);
 
     bool Writing = false;
     int ErrorValue = NoError;
     int Converted = 0;
     Direction Mode = Read;
-    QString FileName;
+    QString Reason;
+    // Reading, appending and in-memory archives go through a device; a file
+    // written anew through its replacement.
     std::unique_ptr<QIODevice> File;
+    std::unique_ptr<FileAccess::Replacement> NewFile;
 };
 
 #endif // ARCHIVE_H

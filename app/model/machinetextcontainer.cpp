@@ -17,6 +17,16 @@ const char* const InvalidVersion = QT_TRANSLATE_NOOP("StringTable", "Invalid fil
 const char* const InvalidLine = QT_TRANSLATE_NOOP("StringTable", "Invalid line format!");
 const char* const DuplicateId = QT_TRANSLATE_NOOP("StringTable", "ID already existing!");
 
+// A failure of the file itself: the archive's text, and the system's reason
+// for whoever asked for it.
+bool FileFailure(const Archive& file, QString& errorText, QString* errorReason)
+{
+    errorText = file.ErrorMessage();
+    if (errorReason)
+        *errorReason = file.ErrorReason();
+    return false;
+}
+
 } // namespace
 
 void MachineTextContainer::Add(const MachineText& text)
@@ -62,46 +72,40 @@ QString MachineTextContainer::LineError(quint64 lineNumber, const char* reason)
         + ModelTr(reason);
 }
 
-bool MachineTextContainer::Save(QString& errorText) const
+bool MachineTextContainer::Save(QString& errorText, QString* errorReason) const
 {
     Archive file(Path, Archive::Write);
-    return SaveTo(file, errorText);
+    return SaveTo(file, errorText, errorReason);
 }
 
-bool MachineTextContainer::SaveTo(Archive& file, QString& errorText) const
+bool MachineTextContainer::SaveTo(Archive& file, QString& errorText, QString* errorReason) const
 {
     file.WriteLine(HeaderLine());
     for (const auto& message : Messages) {
         if (!file.WriteLine(message->FormatLine()))
             break;
     }
-    if (!file.Commit()) {
-        errorText = file.ErrorMessage();
-        return false;
-    }
+    if (!file.Commit())
+        return FileFailure(file, errorText, errorReason);
     return true;
 }
 
-bool MachineTextContainer::Load(QString& errorText)
+bool MachineTextContainer::Load(QString& errorText, QString* errorReason)
 {
     Archive file(Path, Archive::Read);
-    return LoadFrom(file, errorText);
+    return LoadFrom(file, errorText, errorReason);
 }
 
-bool MachineTextContainer::LoadFrom(Archive& file, QString& errorText)
+bool MachineTextContainer::LoadFrom(Archive& file, QString& errorText, QString* errorReason)
 {
-    if (!file.Ok()) {
-        errorText = file.ErrorMessage();
-        return false;
-    }
+    if (!file.Ok())
+        return FileFailure(file, errorText, errorReason);
     quint64 lineNumber = 0;
     bool headerSeen = false;
     QString line;
     while (!file.AtEnd()) {
-        if (!file.ReadLine(line)) {
-            errorText = file.ErrorMessage();
-            return false;
-        }
+        if (!file.ReadLine(line))
+            return FileFailure(file, errorText, errorReason);
         ++lineNumber;
         line = line.trimmed();
         if (line.isEmpty())

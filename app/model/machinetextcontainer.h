@@ -40,15 +40,16 @@ public:
     const QString& FilePath() const { return Path; }
     void SetFilePath(const QString& path) { Path = path; }
 
-    // Both return false with a text ready to show. Save replaces the file only
-    // once it is complete. Load keeps the current messages until the file's
-    // header has been recognised; after an error the messages read before it
-    // stay.
-    bool Load(QString& errorText);
-    bool Save(QString& errorText) const;
+    // Both return false with a text ready to show, and where the file itself
+    // failed, the system's reason in errorReason (when given). Save replaces
+    // the file only once it is complete. Load keeps the current messages
+    // until the file's header has been recognised; after an error the
+    // messages read before it stay.
+    bool Load(QString& errorText, QString* errorReason = nullptr);
+    bool Save(QString& errorText, QString* errorReason = nullptr) const;
     // The same on an archive the caller opened (in memory, for instance).
-    bool LoadFrom(Archive& file, QString& errorText);
-    bool SaveTo(Archive& file, QString& errorText) const;
+    bool LoadFrom(Archive& file, QString& errorText, QString* errorReason = nullptr);
+    bool SaveTo(Archive& file, QString& errorText, QString* errorReason = nullptr) const;
 
     static QString HeaderLine();
 

@@ -91,6 +91,7 @@ Project::OpenResult Project::Open(const QString& path)
     OpenResult result;
     if (!file.Ok() || !Serialize(file)) {
         result.errorText = file.ErrorMessage();
+        result.errorReason = file.ErrorReason();
         NewProject();
         return result;
     }
@@ -102,19 +103,21 @@ Project::OpenResult Project::Open(const QString& path)
     return result;
 }
 
-bool Project::Save(QString& errorText)
+bool Project::Save(QString& errorText, QString* errorReason)
 {
     Archive file(m_fileName, Archive::Write);
     if (!file.Ok() || !Serialize(file) || !file.Commit()) {
         errorText = file.ErrorMessage();
+        if (errorReason)
+            *errorReason = file.ErrorReason();
         return false;
     }
     SetModified(false);
     return true;
 }
 
-bool Project::SaveAs(const QString& path, QString& errorText)
+bool Project::SaveAs(const QString& path, QString& errorText, QString* errorReason)
 {
     SetFileName(path);
-    return Save(errorText);
+    return Save(errorText, errorReason);
 }

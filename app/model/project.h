@@ -19,11 +19,13 @@ class Project : public QObject
 
 public:
     // The outcome of opening a file: on failure the text to show under
-    // "Open project"; after reading an older file the conversion text.
+    // "Open project" and the system's reason, when it gave one; after
+    // reading an older file the conversion text.
     struct OpenResult
     {
         bool ok = false;
         QString errorText;
+        QString errorReason;
         QString convertedText;
     };
 
@@ -63,10 +65,11 @@ public:
     OpenResult Open(const QString& path);
     // Saves under the current file name (which must be set). The previous
     // file is replaced only by a complete new one; on failure it is left as
-    // it was, errorText says why and the project stays modified.
-    bool Save(QString& errorText);
+    // it was, errorText says why (with the system's reason in errorReason,
+    // when given and known) and the project stays modified.
+    bool Save(QString& errorText, QString* errorReason = nullptr);
     // Takes the new name, then saves.
-    bool SaveAs(const QString& path, QString& errorText);
+    bool SaveAs(const QString& path, QString& errorText, QString* errorReason = nullptr);
     // True when the current state has no unsaved changes worth asking about.
     bool NeedsSaveQuestion() const { return m_modified; }
 

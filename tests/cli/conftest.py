@@ -25,11 +25,11 @@ class Cli:
     def __init__(self, environment):
         self.environment = environment
 
-    def __call__(self, *arguments, timeout=120):
+    def __call__(self, *arguments, timeout=120, preexec_fn=None):
         executable = os.environ.get("VARENMIX_CLI")
         if not executable:
             pytest.skip("VARENMIX_CLI does not name the tool")
-        return subprocess.run([executable, *map(str, arguments)], env=self.environment,
+        return subprocess.run([executable, *map(str, arguments)], env=self.environment, preexec_fn=preexec_fn,
                               stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=timeout)
 
     def json(self, *arguments):

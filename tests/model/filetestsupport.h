@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 // Whole files in and out for the tests that check what lands on disk.
@@ -56,6 +61,62 @@ private:
     struct rlimit m_saved {};
     void (*m_previousHandler)(int) = SIG_ERR;
     bool m_applied = false;
+};
+
+// A folder on a disk that is full. Where this process may mount (root, as on
+// the build machines), the folder is a tmpfs of 8 KiB, filled to the last
+// block by Fill(); elsewhere it is an ordinary folder, and Fill() sets a file
+// size limit instead, which makes every file this process writes too long.
+// The reason a failed save then gives is the one ExpectedError() names.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        m_folder = m_base.filePath("disk");
+        QDir().mkpath(m_folder);
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0, "size=8k") == 0;
+    }
+    ~FullDisk()
+    {
+        m_limit.reset();
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    QString FilePath(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
+    bool IsTmpfs() const { return m_mounted; }
+    int ExpectedError() const { return m_mounted ? ENOSPC : EFBIG; }
+
+    // Uses up the space left; the files written before stay as they are.
+    void Fill()
+    {
+        if (!m_mounted) {
+            m_limit = std::make_unique<FileSizeLimit>(16);
+            ASSERT_TRUE(m_limit->Applied());
+            return;
+        }
+        QFile filler(FilePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    // The names in the folder but the filler's.
+    QStringList Files() const
+    {
+        QStringList files = QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.removeAll(QStringLiteral("filler"));
+        return files;
+    }
+
+private:
+    QTemporaryDir m_base;
+    QString m_folder;
+    bool m_mounted = false;
+    std::unique_ptr<FileSizeLimit> m_limit;
 };
 
 #endif // FILETESTSUPPORT_H
