@@ -4,6 +4,7 @@
 #include "clicontext.h"
 #include "clifailure.h"
 #include "commandline.h"
+#include "fileaccess.h"
 #include "comminterface.h"
 #include "firmwaretask.h"
 #include "machine.h"
@@ -11,23 +12,23 @@
 
 #include "IntelHex.h"
 
-#include <QFile>
 
 namespace {
 
 const char* const kDone = "Action correctly executed";
+// Firmware images of these machines are far smaller; anything bigger is not
+// one of their files.
+constexpr qint64 kLargestFirmwareFile = 16 * 1024 * 1024;
 
 // A firmware download puts the machine into a mode it leaves only with a
 // complete image, so the whole file is read and checked before the machine
 // is touched. Returns the file's size in bytes.
 qint64 CheckFirmwareFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2").arg(path, file.errorString()));
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2").arg(path, file.errorString()));
+    QByteArray text;
+    QString reason;
+    if (!FileAccess::ReadWhole(path, kLargestFirmwareFile, text, reason))
+        throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2").arg(path, reason));
     if (text.isEmpty())
         throw FileFailure(QStringLiteral("The firmware file %1 is empty. Nothing was sent to the machine.").arg(path));
     const IntelHexTextCheck check = CheckIntelHexText(std::string_view(text.constData(), std::size_t(text.size())));
@@ -48,7 +49,8 @@ public:
         : reader(path, Archive::Read)
     {
         if (!reader.Ok())
-            throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2").arg(path, reader.ErrorMessage()));
+            throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2")
+                                  .arg(path, FileErrorText(reader.ErrorMessage(), reader.ErrorReason())));
     }
 
     // The next line with its line end, or false at the end of the file.

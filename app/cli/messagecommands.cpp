@@ -61,8 +61,9 @@ int RunMessagesSend(const Invocation& invocation, CliContext& context)
     MachineTextContainer container;
     container.SetFilePath(path);
     QString error;
-    if (!container.Load(error))
-        throw FileFailure(QStringLiteral("The message file %1 could not be read: %2").arg(path, error));
+    QString reason;
+    if (!container.Load(error, &reason))
+        throw FileFailure(QStringLiteral("The message file %1 could not be read: %2").arg(path, FileErrorText(error, reason)));
     if (container.Count() == 0) {
         context.Out().Message(QStringLiteral("The message file %1 holds no messages: nothing was sent.").arg(path));
         return int(ExitCode::Success);

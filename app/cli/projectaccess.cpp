@@ -15,7 +15,8 @@ std::unique_ptr<Project> Load(const QString& path, const Console& console)
     auto project = std::make_unique<Project>();
     const Project::OpenResult result = project->Open(path);
     if (!result.ok) {
-        const QString reason = QFileInfo::exists(path) ? result.errorText : QStringLiteral("there is no such file.");
+        const QString reason = QFileInfo::exists(path) ? FileErrorText(result.errorText, result.errorReason)
+                                                       : QStringLiteral("there is no such file.");
         throw FileFailure(QStringLiteral("The project file %1 could not be read: %2").arg(path, reason));
     }
     if (!result.convertedText.isEmpty())

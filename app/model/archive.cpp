@@ -75,20 +75,16 @@ void Archive::OpenDevice(const QString& fileName)
         }
         return;
     }
-    std::unique_ptr<QFile> device;
+    QString reason;
     try {
-        device = std::make_unique<QFile>(fileName);
+        File = Mode == Read ? FileAccess::OpenForReading(fileName, reason)
+                            : FileAccess::OpenForAppending(fileName, reason);
     } catch (const std::bad_alloc&) {
         ErrorValue = FileObjectFailed;
         return;
     }
-    const QIODevice::OpenMode openMode =
-        Mode == Read ? QIODevice::ReadOnly : QIODevice::WriteOnly | QIODevice::Append;
-    if (!device->open(openMode)) {
-        SetError(OpenFailed, device->errorString());
-        return;
-    }
-    File = std::move(device);
+    if (!File)
+        SetError(OpenFailed, reason);
 }
 
 void Archive::SetError(int code)

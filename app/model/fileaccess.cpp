@@ -1,9 +1,12 @@
 #include "fileaccess.h"
 
+#include "modeltr.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +22,55 @@ constexpr qsizetype PendingLimit = 64 * 1024;
 // As the kernel does, a chain of links longer than this is taken as a loop.
 constexpr int MostLinksFollowed = 40;
 constexpr int NameAttempts = 100;
+constexpr qint64 ReadChunk = 64 * 1024;
+
+QString NotRegular(const QString& path)
+{
+    return ModelTr(QT_TRANSLATE_NOOP("StringTable", "%1 is not a regular file")).arg(path);
+}
+
+// Opens a regular file (or a link to one) with `flags`. The open itself
+// cannot block: O_NONBLOCK lets a pipe without a writer open at once, so that
+// it can be refused. It is looked at before, too, so that a device is not
+// even opened (opening some has effects of their own), and after, because
+// the name may meanwhile lead somewhere else.
+int OpenRegular(const QString& path, int flags, QString& reason)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        reason = NotRegular(path);
+        return -1;
+    }
+    const int descriptor = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        reason = qt_error_string(errno);
+        return -1;
+    }
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        reason = NotRegular(path);
+        return -1;
+    }
+    // Regular files take no notice of O_NONBLOCK; it is cleared all the same
+    // so that the descriptor behaves as any ordinary one.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+std::unique_ptr<QFile> AdoptRegular(const QString& path, int flags, QIODevice::OpenMode mode, QString& reason)
+{
+    const int descriptor = OpenRegular(path, flags, reason);
+    if (descriptor < 0)
+        return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        reason = file->errorString();
+        ::close(descriptor);
+        return nullptr;
+    }
+    return file;
+}
 
 bool WriteFully(int descriptor, const char* data, qint64 size, int& error)
 {
@@ -64,6 +116,39 @@ void SyncFolderOf(const QByteArray& file)
 }
 
 } // namespace
+
+std::unique_ptr<QFile> OpenForReading(const QString& path, QString& reason)
+{
+    return AdoptRegular(path, O_RDONLY, QIODevice::ReadOnly, reason);
+}
+
+std::unique_ptr<QFile> OpenForAppending(const QString& path, QString& reason)
+{
+    return AdoptRegular(path, O_WRONLY | O_APPEND | O_CREAT,
+                        QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, reason);
+}
+
+bool ReadWhole(const QString& path, qint64 limit, QByteArray& content, QString& reason)
+{
+    const std::unique_ptr<QFile> file = OpenForReading(path, reason);
+    if (!file)
+        return false;
+    content.clear();
+    // Read in pieces up to one byte beyond the limit: a file that grows while
+    // it is read, or claims a size it does not have, is stopped all the same.
+    while (content.size() <= limit) {
+        const QByteArray piece = file->read(std::min(ReadChunk, limit + 1 - content.size()));
+        if (file->error() != QFileDevice::NoError) {
+            reason = file->errorString();
+            return false;
+        }
+        if (piece.isEmpty())
+            return true;
+        content.append(piece);
+    }
+    reason = ModelTr(QT_TRANSLATE_NOOP("StringTable", "the file is larger than %1 bytes")).arg(limit);
+    return false;
+}
 
 Replacement::Replacement(const QString& path) : Target(QFile::encodeName(FinalTarget(path)))
 {

@@ -5,12 +5,32 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+class QFile;
+
 // The program's own files on disk (project, language, firmware and text
 // files), with every system call about them in this one place.
 //
-// Every failure carries the system's own reason ("No space left on device",
-// ...), which the callers show beside their own text.
+// Files the program reads or extends must be regular files: a named pipe
+// without a writer would block the open for ever, and a device such as
+// /dev/zero never ends. They are opened without blocking and refused with a
+// reason instead. Every failure carries the system's own reason ("No space
+// left on device", ...), which the callers show beside their own text.
 namespace FileAccess {
+
+// Opens `path` to read. A link to a regular file is followed; anything else
+// that is not a regular file is refused. Null on failure, with the reason.
+std::unique_ptr<QFile> OpenForReading(const QString& path, QString& reason);
+
+// Opens `path` to write at its end, creating it when missing, on the same
+// terms. Unbuffered: a write that fails says so at once.
+std::unique_ptr<QFile> OpenForAppending(const QString& path, QString& reason);
+
+// Reads a whole regular file of at most `limit` bytes. The limit holds while
+// reading: no more than `limit` + 1 bytes are ever read, whatever size the
+// file claims.
+bool ReadWhole(const QString& path, qint64 limit, QByteArray& content, QString& reason);
 
 // A new content for a file, written beside it and moved over it only when it
 // is complete and on disk: until Commit() has succeeded the previous file

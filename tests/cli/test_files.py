@@ -91,3 +91,22 @@ def test_a_save_on_a_full_disk_keeps_the_old_file_and_says_why(cli, simulator, f
     assert sentence in result.stderr
     assert result.stdout == ""
     assert {name: (full_disk.folder / name).read_bytes() for name in full_disk.files()} == before
+
+
+@pytest.mark.parametrize("arguments", [
+    ["project", "info", "{pipe}"],
+    ["receive", "{pipe}"],
+    ["messages", "send", "{pipe}", "--demo"],
+    ["firmware", "{pipe}", "--demo"],
+    ["firmware", "/dev/zero", "--demo"],
+])
+def test_an_input_that_is_not_a_regular_file_is_refused_at_once(cli, tmp_path, arguments):
+    # A pipe no one writes to would block the open for ever; /dev/zero never ends.
+    pipe = tmp_path / "pipe"
+    os.mkfifo(pipe)
+    arguments = [word.format(pipe=pipe) for word in arguments]
+    result = cli(*arguments, timeout=20)
+    assert result.returncode == 3
+    name = arguments[2 if arguments[0] in ("project", "messages") else 1]
+    assert f"{name} is not a regular file" in result.stderr
+    assert result.stdout == ""
