@@ -1,115 +1,101 @@
 #include "commandhandlers.h"
 
-#include "archive.h"
 #include "clicontext.h"
 #include "clifailure.h"
 #include "commandline.h"
-#include "fileaccess.h"
 #include "comminterface.h"
+#include "firmwareimage.h"
 #include "firmwaretask.h"
 #include "machine.h"
 #include "machinesession.h"
 
-#include "IntelHex.h"
-
+#include "CMixerCommand.h"
 
 namespace {
 
 const char* const kDone = "Action correctly executed";
-// Firmware images of these machines are far smaller; anything bigger is not
-// one of their files.
-constexpr qint64 kLargestFirmwareFile = 16 * 1024 * 1024;
 
-// A firmware download puts the machine into a mode it leaves only with a
-// complete image, so the whole file is read and checked before the machine
-// is touched. Returns the file's size in bytes.
-qint64 CheckFirmwareFile(const QString& path)
+// The image is read and checked whole before the machine is touched; a file
+// that is not a complete image ends the command here.
+void RefuseUnsendable(const FirmwareImage& image, const QString& path)
 {
-    QByteArray text;
-    QString reason;
-    if (!FileAccess::ReadWhole(path, kLargestFirmwareFile, text, reason))
-        throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2").arg(path, reason));
-    if (text.isEmpty())
+    switch (image.GetFault()) {
+    case FirmwareImage::Fault::None:
+        return;
+    case FirmwareImage::Fault::Unreadable:
+        throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2").arg(path, image.FaultText()));
+    case FirmwareImage::Fault::Empty:
         throw FileFailure(QStringLiteral("The firmware file %1 is empty. Nothing was sent to the machine.").arg(path));
-    const IntelHexTextCheck check = CheckIntelHexText(std::string_view(text.constData(), std::size_t(text.size())));
-    if (!check.ok()) {
-        const QString where = check.line > 0 ? QStringLiteral(" in line %1").arg(check.line) : QString();
+    case FirmwareImage::Fault::NotIntelHex:
+        const QString where = image.FaultLine() > 0 ? QStringLiteral(" in line %1").arg(image.FaultLine()) : QString();
         throw FileFailure(QStringLiteral("The firmware file %1 is not a valid Intel HEX file (%2%3). Nothing was sent to the machine.")
-                              .arg(path, QLatin1String(IntelHexFaultText(check.fault)), where));
+                              .arg(path, image.FaultText(), where));
     }
-    return text.size();
 }
 
-// Reads the firmware file line by line, as the machine is sent it; a blank
-// line carries no record and is not sent.
-class FirmwareLines
+// What the machine holds after an update that ended early. Until the start
+// command is answered the machine has not left its program, and until a
+// line is acknowledged nothing of the image is written: saying "incomplete
+// image" then would send the technician after a fault that is not there.
+QString StoppedEarly(const FirmwareTask& task, int linesWritten)
 {
-public:
-    explicit FirmwareLines(const QString& path)
-        : reader(path, Archive::Read)
-    {
-        if (!reader.Ok())
-            throw FileFailure(QStringLiteral("The firmware file %1 could not be read: %2")
-                                  .arg(path, FileErrorText(reader.ErrorMessage(), reader.ErrorReason())));
-    }
+    if (linesWritten > 0)
+        return QStringLiteral("The firmware update was stopped before its end: the machine has an incomplete image.");
+    if (task.GetMode() == FirmwareTask::Start && !task.Result())
+        return QStringLiteral("The firmware update was stopped before the machine answered its start: nothing was written to the machine.");
+    return QStringLiteral("The firmware update was stopped before its first line: the machine is waiting in download mode, and nothing was written to it.");
+}
 
-    // The next line with its line end, or false at the end of the file.
-    bool Next(QString& line, qint64& bytesRead)
-    {
-        while (!reader.AtEnd()) {
-            if (!reader.ReadLine(line))
-                return false;
-            bytesRead += line.size();
-            if (!line.trimmed().isEmpty())
-                return true;
-        }
-        return false;
-    }
-
-    bool Failed() const { return !reader.Ok(); }
-    QString Error() const { return reader.ErrorMessage(); }
-
-private:
-    Archive reader;
-};
+QString StartFailed()
+{
+    const QString why = CommInterface::LastResult() == PROT_NO_REPONSE
+        ? QStringLiteral("The machine did not answer the start of the download: nothing was written to it.")
+        : QStringLiteral("The machine refused the start of the download: nothing was written to it.");
+    return CommInterface::CommErrorMessage() + QLatin1Char('\n') + why;
+}
 
 }  // namespace
 
 int RunFirmware(const Invocation& invocation, CliContext& context)
 {
     const QString path = invocation.arguments.at(0);
-    const qint64 size = CheckFirmwareFile(path);
-    FirmwareLines lines(path);
+    const FirmwareImage image(path);
+    RefuseUnsendable(image, path);
 
     const std::unique_ptr<Machine> machine = context.TargetMachine(invocation);
     const std::unique_ptr<MachineSession> session = context.Connect(*machine);
     FirmwareTask task(session->Thread(), session->Owner());
     ProgressDisplay progress(context.Out(), context.ProgressStyle());
     const QString label = QStringLiteral("Sending firmware...");
-    qint64 bytesRead = 0;
-    bool complete = false;
+    const auto& lines = image.Lines();
+    std::size_t next = 0;
+    int linesWritten = 0;
     task.SetMode(FirmwareTask::Start);
     const MachineSession::End end = session->Drive(task, [&] {
         if (!task.Result())
             return false;
-        QString line;
-        if (!lines.Next(line, bytesRead)) {
-            complete = !lines.Failed();
+        if (task.GetMode() == FirmwareTask::SendLine)
+            ++linesWritten;
+        if (next == lines.size()) {
             task.SetMode(FirmwareTask::Idle);
             return false;
         }
-        progress.Show(label, bytesRead, size);
-        task.SetLine(line);
+        progress.Show(label, lines[next].end, image.Size());
+        task.SetLine(lines[next++].record);
         task.SetMode(FirmwareTask::SendLine);
         return true;
     });
     progress.Finish();
-    if (end == MachineSession::End::Interrupted)
-        throw RefusedFailure(QStringLiteral("The firmware update was stopped before its end: the machine has an incomplete image."));
+    // An execution in progress when the run was stopped has completed, but
+    // was not looked at: a line it sent successfully is written too. (A task
+    // still armed never ran again; its result is the one already counted.)
+    if (end == MachineSession::End::Interrupted) {
+        if (!task.IsRequested() && task.GetMode() == FirmwareTask::SendLine && task.Result())
+            ++linesWritten;
+        throw RefusedFailure(StoppedEarly(task, linesWritten));
+    }
     if (!task.Result())
-        throw RefusedFailure(CommInterface::CommErrorMessage());
-    if (!complete)
-        throw FileFailure(QStringLiteral("The firmware file %1 could not be read to its end: %2").arg(path, lines.Error()));
+        throw RefusedFailure(task.GetMode() == FirmwareTask::Start ? StartFailed() : CommInterface::CommErrorMessage());
     context.Out().Print(QLatin1String(kDone));
     return int(ExitCode::Success);
 }

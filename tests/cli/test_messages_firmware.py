@@ -1,7 +1,13 @@
 """Display messages and firmware against the simulated mixer."""
 
+import os
+import signal
+import subprocess
+import time
+
 import pytest
 
+import vmpfile
 from conftest import PORT
 
 DONE = "Action correctly executed"
@@ -95,3 +101,58 @@ def test_a_broken_hex_file_is_refused_before_anything_is_sent(cli, simulator, tm
     assert "is not a valid Intel HEX file" in result.stderr and fault in result.stderr
     assert "Nothing was sent to the machine." in result.stderr
     assert simulator.frames() == []
+
+
+def start_tool(cli, *arguments):
+    return subprocess.Popen([os.environ["VARENMIX_CLI"], *map(str, arguments)], env=cli.environment,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def wait_for_frames(simulator, count=1):
+    deadline = time.monotonic() + 10
+    while len(simulator.frames()) < count:
+        assert time.monotonic() < deadline, "the tool sent nothing"
+        time.sleep(0.01)
+
+
+def test_the_lines_sent_are_the_file_as_it_was_checked(cli, simulator, tmp_path):
+    path = firmware_file(tmp_path / "fw.hex")
+    checked = path.read_text().splitlines()
+    process = start_tool(cli, "firmware", path, "--port", PORT)
+    try:
+        # The machine takes half a second to enter download mode: the file
+        # is rewritten in place meanwhile, with other records just as valid.
+        wait_for_frames(simulator)
+        path.write_text("\r\n".join([hex_record(0x4000 + 16 * i, [0xEE] * 16) for i in range(8)]
+                                     + [hex_record(0, [], 1)]) + "\r\n")
+        _, errors = process.communicate(timeout=60)
+    finally:
+        process.kill()
+    assert process.returncode == 0, errors
+    # Each line frame: "@", unit, "WI", the piece number 0, the record, checksum, "*", CR.
+    assert [frame[6:-4] for frame in simulator.frames()[1:]] == checked
+
+
+@pytest.mark.parametrize("interrupted, sentence", [
+    (False, "The machine did not answer the start of the download: nothing was written to it."),
+    (True, "The firmware update was stopped before the machine answered its start: "
+           "nothing was written to the machine."),
+])
+def test_a_machine_that_never_answers_the_start_has_nothing_written(cli, simulator, tmp_path, interrupted,
+                                                                     sentence):
+    firmware = firmware_file(tmp_path / "fw.hex")
+    # Short read time-outs: the start command tries fifteen times, five attempts each.
+    project = vmpfile.write_project(tmp_path / "shop.vmp", [vmpfile.machine(1, timeouts=(0, 20, 0))])
+    simulator.control(cmd="faults", set={"silencePercent": 100})
+    process = start_tool(cli, "firmware", firmware, "--project", project)
+    try:
+        if interrupted:
+            wait_for_frames(simulator)
+            process.send_signal(signal.SIGINT)
+        _, errors = process.communicate(timeout=120)
+    finally:
+        process.kill()
+    assert process.returncode == 1
+    assert errors.strip().endswith(sentence)
+    assert "incomplete" not in errors
+    assert {frame[3:5] for frame in simulator.frames()} == {"Wi"}

@@ -56,10 +56,11 @@ def cycle(cid, phases, *, speed=100, acceleration=4, total=750, clamping=120, en
 def machine(mid, *, port=3, unit=99, cycles=(), machine_cycles=(), groups=(), keys=(),
             description="Test mixer", speed_unit=0, rpm_factor=1.0, hertz_factor=1.0,
             min_speed=30.0, nominal_speed=150.0, max_speed=200.0, max_time_at_max=500.0,
-            max_time_above_nominal=1500.0, phases_at_limit=2, baud_index=3):
+            max_time_above_nominal=1500.0, phases_at_limit=2, baud_index=3, timeouts=(120, 100, 20)):
     """A machine record; machine_cycles are (slot, cycle id), groups (id, [slots]),
-    keys (id, function code, group id or NONE)."""
-    return dict(id=mid, port=port, unit=unit, cycles=list(cycles),
+    keys (id, function code, group id or NONE), timeouts the serial read time-outs
+    (total multiplier, total constant, interval; ms)."""
+    return dict(id=mid, port=port, unit=unit, cycles=list(cycles), timeouts=tuple(timeouts),
                 machine_cycles=list(machine_cycles), groups=list(groups), keys=list(keys),
                 description=description, speed_unit=speed_unit,
                 floats=[rpm_factor, hertz_factor, min_speed, max_speed, nominal_speed,
@@ -109,7 +110,7 @@ def _write_machine(out, m):
     out.u8(m["port"])
     for _ in range(3):      # encoder parameters 2, 3, 4
         out.u16(0)
-    for value in (120, 100, 20):  # read time-outs (ms)
+    for value in m["timeouts"]:  # read time-outs (ms)
         out.u16(value)
     out.u32(m["id"])
     out.u32(m["phases_at_limit"])
