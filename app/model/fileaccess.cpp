@@ -158,6 +158,10 @@ Replacement::Replacement(const QString& path) : Target(QFile::encodeName(FinalTa
         Fail(errno);
         return;
     }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        Fail(NotRegular(QFile::decodeName(Target)));
+        return;
+    }
     // The temporary file sits beside the target so that the final rename
     // stays within one file system. A fresh name is taken with O_EXCL rather
     // than mkstemp: the mode 0666 then gets the user's umask, as any new file.
@@ -192,9 +196,14 @@ Replacement::~Replacement()
 
 bool Replacement::Fail(int error)
 {
+    return Fail(qt_error_string(error));
+}
+
+bool Replacement::Fail(const QString& reason)
+{
     if (!Failed) {
         Failed = true;
-        FailureReason = qt_error_string(error);
+        FailureReason = reason;
     }
     return false;
 }

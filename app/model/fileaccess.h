@@ -38,7 +38,9 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray& content, QString& 
 // successful commit, or failed) removes its temporary file.
 //
 // The file replaced is the one `path` finally names: a link is followed to
-// its target, and stays a link.
+// its target, and stays a link. A target that exists but is not a regular
+// file (a device, a pipe, a folder) is never replaced: renaming over it
+// would turn /dev/null into a file of its own.
 class Replacement
 {
 public:
@@ -60,6 +62,7 @@ public:
 private:
     bool WritePending();
     bool Fail(int error);
+    bool Fail(const QString& reason);
 
     QByteArray Target;
     QByteArray Temporary;

@@ -5,6 +5,7 @@ import ctypes
 import os
 import resource
 import signal
+import stat
 
 import pytest
 
@@ -110,3 +111,33 @@ def test_an_input_that_is_not_a_regular_file_is_refused_at_once(cli, tmp_path, a
     name = arguments[2 if arguments[0] in ("project", "messages") else 1]
     assert f"{name} is not a regular file" in result.stderr
     assert result.stdout == ""
+
+
+def device_or_pipe(path):
+    """A node that is no regular file: as root a character device with the
+    numbers of /dev/null (the test's own, so that a fault cannot replace the
+    machine's), otherwise a named pipe."""
+    try:
+        os.mknod(path, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    except PermissionError:
+        os.mkfifo(path)
+    return path
+
+
+def test_receive_output_through_links(cli, simulator, sample_project, tmp_path):
+    assert cli("send", sample_project).returncode == 0
+    node = device_or_pipe(tmp_path / "null")
+    kind = stat.S_IFMT(os.stat(node).st_mode)
+    (tmp_path / "to-node.vmp").symlink_to(node)
+    refused = cli("receive", sample_project, "--output", tmp_path / "to-node.vmp")
+    assert refused.returncode == 3
+    assert f"could not be saved: Error in opening file! ({node} is not a regular file)" in refused.stderr
+    assert stat.S_IFMT(os.stat(node).st_mode) == kind and (tmp_path / "to-node.vmp").is_symlink()
+
+    real = vmpfile.write_project(tmp_path / "real.vmp", [])
+    (tmp_path / "to-real.vmp").symlink_to("real.vmp")
+    saved = cli("receive", sample_project, "--output", tmp_path / "to-real.vmp")
+    assert saved.returncode == 0, saved.stderr
+    assert (tmp_path / "to-real.vmp").is_symlink()
+    _, info = cli.json("project", "info", real)
+    assert [c["id"] for c in info["machines"][0]["cycles"]] == [1, 2]
