@@ -14,7 +14,7 @@ class Replacement;
 }
 
 // Typed little-endian reader/writer of the project file, also used in its
-// CR LF line mode by the machine language file and the firmware reader.
+// CR LF line mode by the machine language file.
 //
 // The error code is sticky: the first failure is kept and every later call
 // fails at once without touching the file, so a loader or writer can run a
