@@ -1,11 +1,11 @@
-#include "dialogex.h"
+#include "common/dialogex.h"
 #include "machine.h"
-#include "settingsstore.h"
+#include "shell/settingsstore.h"
 #include "uitesthelpers.h"
-#include "varenmix.h"
+#include "shell/varenmix.h"
 #include "project.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QLabel>

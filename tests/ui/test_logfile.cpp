@@ -1,9 +1,9 @@
-#include "logfile.h"
+#include "shell/logfile.h"
 #include "modellog.h"
 #include "uitesthelpers.h"
 #include "project.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "dialoguserconnection.h"
+#include "shell/dialoguserconnection.h"
 #include "uitesthelpers.h"
 #include "project.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "uitesthelpers.h"
-#include "varenmix.h"
+#include "shell/varenmix.h"
 #include "project.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QApplication>

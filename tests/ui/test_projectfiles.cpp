@@ -1,10 +1,10 @@
-#include "dialogex.h"
+#include "common/dialogex.h"
 #include "machine.h"
 #include "project.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "project.h"
-#include "settingsstore.h"
+#include "shell/settingsstore.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "Simulator.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QDir>

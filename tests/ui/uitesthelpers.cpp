@@ -1,7 +1,7 @@
 #include "uitesthelpers.h"
 
 #include "machine.h"
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "messagehelpers.h"
+#include "common/messagehelpers.h"
 
 #include <QIcon>
 #include <QWidget>

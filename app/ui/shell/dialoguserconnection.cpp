@@ -1,6 +1,6 @@
-#include "dialoguserconnection.h"
+#include "shell/dialoguserconnection.h"
 
-#include "messagehelpers.h"
+#include "common/messagehelpers.h"
 #include "ui_dialoguserconnection.h"
 #include "userscontainer.h"
 

@@ -1,6 +1,6 @@
-#include "logfile.h"
+#include "shell/logfile.h"
 
-#include "appversion.h"
+#include "shell/appversion.h"
 
 #include <QFile>
 #include <QFileInfo>

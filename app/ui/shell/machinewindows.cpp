@@ -1,6 +1,6 @@
-#include "machinewindows.h"
+#include "shell/machinewindows.h"
 
-#include "dialogex.h"
+#include "common/dialogex.h"
 
 MachineWindowTraits TraitsOf(MachineWindow window)
 {

@@ -1,4 +1,4 @@
-#include "programfiles.h"
+#include "shell/programfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "projectfilecommands.h"
+#include "shell/projectfilecommands.h"
 
-#include "appversion.h"
-#include "messagehelpers.h"
+#include "shell/appversion.h"
+#include "common/messagehelpers.h"
 #include "project.h"
-#include "settingsstore.h"
-#include "stringtable.h"
-#include "varenmixapp.h"
+#include "shell/settingsstore.h"
+#include "common/stringtable.h"
+#include "shell/varenmixapp.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

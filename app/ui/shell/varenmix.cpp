@@ -1,14 +1,14 @@
-#include "varenmix.h"
+#include "shell/varenmix.h"
 
-#include "appversion.h"
-#include "dialogex.h"
-#include "dialoguserconnection.h"
-#include "programfiles.h"
+#include "shell/appversion.h"
+#include "common/dialogex.h"
+#include "shell/dialoguserconnection.h"
+#include "shell/programfiles.h"
 #include "project.h"
-#include "settingsstore.h"
-#include "stringtable.h"
+#include "shell/settingsstore.h"
+#include "common/stringtable.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QCloseEvent>

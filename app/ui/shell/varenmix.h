@@ -1,8 +1,8 @@
 #ifndef VARENMIX_H
 #define VARENMIX_H
 
-#include "machinewindows.h"
-#include "projectfilecommands.h"
+#include "shell/machinewindows.h"
+#include "shell/projectfilecommands.h"
 
 #include <QMainWindow>
 

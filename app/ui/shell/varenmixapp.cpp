@@ -1,19 +1,19 @@
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
-#include "appversion.h"
+#include "shell/appversion.h"
 #include "cthreadcomm.h"
-#include "dialogex.h"
-#include "logfile.h"
-#include "messagehelpers.h"
+#include "common/dialogex.h"
+#include "shell/logfile.h"
+#include "common/messagehelpers.h"
 #include "machine.h"
 #include "modellog.h"
 #include "portgateway.h"
-#include "programfiles.h"
+#include "shell/programfiles.h"
 #include "project.h"
-#include "settingsstore.h"
-#include "stringtable.h"
+#include "shell/settingsstore.h"
+#include "common/stringtable.h"
 #include "userscontainer.h"
-#include "varenmix.h"
+#include "shell/varenmix.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #ifndef VARENMIXAPP_H
 #define VARENMIXAPP_H
 
-#include "machinewindows.h"
+#include "shell/machinewindows.h"
 #include "portgateway.h"
 
 #include <QObject>
