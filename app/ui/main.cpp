@@ -3,8 +3,9 @@
 #include "DataDirectory.h"
 #include "KovrinPlatform.h"
 #include "project.h"
-#include "shell/settingsstore.h"
 #include "userscontainer.h"
+
+#include "shell/settingsstore.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 

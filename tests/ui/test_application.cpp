@@ -1,10 +1,11 @@
-#include "common/dialogex.h"
 #include "machine.h"
-#include "shell/settingsstore.h"
-#include "uitesthelpers.h"
-#include "shell/varenmix.h"
 #include "project.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
+
+#include "common/dialogex.h"
+#include "shell/settingsstore.h"
+#include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
 #include <QApplication>
@@ -180,8 +181,9 @@ TEST_F(ApplicationTest, ClosingTheFirmwareWindowDuringATransferTellsTheUserFirst
     UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
     app->CloseAllWindows();
     EXPECT_EQ(seen.title, QStringLiteral("Machine firmware"));
-    EXPECT_EQ(seen.text, QStringLiteral("Sending firmware... Wait for transmission to be terminated before closing "
-                                        "this message box!"));
+    EXPECT_EQ(seen.text,
+              QStringLiteral("Sending firmware... Wait for transmission to be terminated before closing "
+                             "this message box!"));
     EXPECT_EQ(app->Window(MachineWindow::MachineFirmware), nullptr);
 }
 
@@ -214,11 +216,8 @@ TEST_F(ApplicationTest, ARememberedGeometryIsRestoredOnlyWhenComplete)
         int left, top, width, height;
         bool restored;
     } cases[] = {
-        {40, 50, 300, 200, true},
-        {0, 50, 300, 200, false},
-        {40, 0, 300, 200, false},
-        {40, 50, 0, 200, false},
-        {40, 50, 300, 0, false},
+        {40, 50, 300, 200, true}, {0, 50, 300, 200, false}, {40, 0, 300, 200, false},
+        {40, 50, 0, 200, false},  {40, 50, 300, 0, false},
     };
     for (const auto& c : cases) {
         UiTest::WriteSetting(QStringLiteral("WindowSize/DialogAlarmsLeft"), c.left);

@@ -1,8 +1,9 @@
-#include "shell/logfile.h"
 #include "modellog.h"
-#include "uitesthelpers.h"
 #include "project.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
+
+#include "shell/logfile.h"
 #include "shell/varenmixapp.h"
 
 #include <QDir>
@@ -27,13 +28,15 @@ TEST(LogFile, FirstRecordCreatesTheFileWithItsHeaderLaterOnesOnlyAppend)
     const QDateTime second(QDate(2024, 12, 31), QTime(23, 59, 59));
 
     LogFile::Append(path, first, QStringLiteral("./varenmix.cpp"), 42);
-    EXPECT_EQ(ReadAll(path), QByteArray("VarenMIX 3.4.0 Log File\r\n"
-                                        "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("VarenMIX 3.4.0 Log File\r\n"
+                         "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"));
 
     LogFile::Append(path, second, QStringLiteral("./users.cpp"), 7);
-    EXPECT_EQ(ReadAll(path), QByteArray("VarenMIX 3.4.0 Log File\r\n"
-                                        "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"
-                                        "31/12/2024 23:59:59 \"./users.cpp\" 7\r\n"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("VarenMIX 3.4.0 Log File\r\n"
+                         "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"
+                         "31/12/2024 23:59:59 \"./users.cpp\" 7\r\n"));
 }
 
 TEST(LogFile, AFileThatCannotBeOpenedLosesTheRecordQuietly)
@@ -68,8 +71,8 @@ TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
     EXPECT_EQ(lines[0], QByteArray("VarenMIX 3.4.0 Log File\r"));
     EXPECT_TRUE(lines[1].endsWith(" \"./test_logfile.cpp\" " + QByteArray::number(line) + "\r"))
         << lines[1].toStdString();
-    EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss"))
-                    .isValid());
+    EXPECT_TRUE(
+        QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss")).isValid());
 }
 
 TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)

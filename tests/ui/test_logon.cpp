@@ -1,7 +1,8 @@
-#include "shell/dialoguserconnection.h"
-#include "uitesthelpers.h"
 #include "project.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
+
+#include "shell/dialoguserconnection.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 

@@ -1,7 +1,8 @@
-#include "uitesthelpers.h"
-#include "shell/varenmix.h"
 #include "project.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
+
+#include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
 #include <QAction>
@@ -73,11 +74,11 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
     const QList<QToolBar*> bars = main->findChildren<QToolBar*>();
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars[0]->windowTitle(), QString());
-    EXPECT_EQ(UiTest::ActionTexts(bars[0]),
-              (QStringList{"&New", "&Open", "&Save", "|", "Machines", "Machine configuration data",
-                           "Machine configuration data (protected)", "|", "Alarms", "Start/Stop cycle",
-                           "Machine status", "|", "Send and receive project", "Machine display messages",
-                           "Machine firmware"}));
+    EXPECT_EQ(
+        UiTest::ActionTexts(bars[0]),
+        (QStringList{"&New", "&Open", "&Save", "|", "Machines", "Machine configuration data",
+                     "Machine configuration data (protected)", "|", "Alarms", "Start/Stop cycle", "Machine status", "|",
+                     "Send and receive project", "Machine display messages", "Machine firmware"}));
 }
 
 TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)

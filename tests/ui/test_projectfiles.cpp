@@ -1,8 +1,9 @@
-#include "common/dialogex.h"
 #include "machine.h"
 #include "project.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
+
+#include "common/dialogex.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
@@ -141,7 +142,11 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheProjectExtension)
 TEST_F(ProjectFilesTest, SaveAsOverAnExistingFileAsksFirst)
 {
     const QString path = WriteProjectFile(QStringLiteral("existing.vmp"), QStringLiteral("Old"));
-    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     AddMachine(9, QStringLiteral("New one"));
 
     UiTest::MessageSeen seen;

@@ -1,7 +1,8 @@
 #include "project.h"
-#include "shell/settingsstore.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
+
+#include "shell/settingsstore.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 

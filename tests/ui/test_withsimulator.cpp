@@ -3,6 +3,7 @@
 #include "Simulator.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
+
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
@@ -78,7 +79,8 @@ TEST_F(WithSimulatorTest, TheSampleMachinesPortOpensWhenItBecomesCurrent)
     // A simulator that is gone leaves a link to nowhere: the port cannot be
     // opened.
     simulator->stop();
-    QFile::link(QStringLiteral("/nonexistent/varenmix-pty"), QDir(folder.path()).filePath(QStringLiteral("ports/COM1")));
+    QFile::link(QStringLiteral("/nonexistent/varenmix-pty"),
+                QDir(folder.path()).filePath(QStringLiteral("ports/COM1")));
     project.Machines().SetCurrentMachine(1, true);
     EXPECT_EQ(CommLabel(), QStringLiteral("[ COM OPEN ERROR ]"));
 }

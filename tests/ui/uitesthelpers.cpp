@@ -1,6 +1,7 @@
 #include "uitesthelpers.h"
 
 #include "machine.h"
+
 #include "shell/varenmixapp.h"
 
 #include <QAbstractButton>
@@ -11,11 +12,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTest>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 

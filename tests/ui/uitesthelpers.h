@@ -1,16 +1,14 @@
-#ifndef UITESTHELPERS_H
-#define UITESTHELPERS_H
+#pragma once
+
+#include "portgateway.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-#include "portgateway.h"
-
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 class QAbstractButton;
 class QFileDialog;
@@ -87,5 +85,3 @@ inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
-
-#endif

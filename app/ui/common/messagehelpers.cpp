@@ -7,11 +7,10 @@ namespace {
 
 constexpr int MinimumBoxWidth = 300;
 
-QMessageBox::StandardButton RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                   const QString& text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                   QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, text, buttons, parent,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QMessageBox box(icon, title, text, buttons, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setMinimumWidth(MinimumBoxWidth);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -34,8 +33,7 @@ void ShowError(QWidget* parent, const QString& title, const QString& text)
 }
 
 QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& title, const QString& text,
-                                        QMessageBox::StandardButton button0,
-                                        QMessageBox::StandardButton button1,
+                                        QMessageBox::StandardButton button0, QMessageBox::StandardButton button1,
                                         QMessageBox::StandardButton button2)
 {
     return RunBox(parent, QMessageBox::Question, title, text, button0 | button1 | button2);

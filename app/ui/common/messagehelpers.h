@@ -1,5 +1,4 @@
-#ifndef MESSAGEHELPERS_H
-#define MESSAGEHELPERS_H
+#pragma once
 
 #include <QMessageBox>
 #include <QString>
@@ -23,5 +22,3 @@ QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& title, c
 // Gives a window the program icon and, for forms whose layout is not meant to
 // stretch, fixes its size to the size it has now.
 void PrepareWindow(QWidget* window, bool fixedSize);
-
-#endif

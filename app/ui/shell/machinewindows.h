@@ -1,5 +1,4 @@
-#ifndef MACHINEWINDOWS_H
-#define MACHINEWINDOWS_H
+#pragma once
 
 #include <array>
 #include <functional>
@@ -27,9 +26,15 @@ enum class MachineWindow {
 inline constexpr int MachineWindowCount = 9;
 
 inline constexpr std::array<MachineWindow, MachineWindowCount> AllMachineWindows = {
-    MachineWindow::MachineList,       MachineWindow::StartStop,   MachineWindow::CommSequence,
-    MachineWindow::Alarms,            MachineWindow::Status,      MachineWindow::MachineDataFirst,
-    MachineWindow::MachineDataSecond, MachineWindow::MachineText, MachineWindow::MachineFirmware,
+    MachineWindow::MachineList,
+    MachineWindow::StartStop,
+    MachineWindow::CommSequence,
+    MachineWindow::Alarms,
+    MachineWindow::Status,
+    MachineWindow::MachineDataFirst,
+    MachineWindow::MachineDataSecond,
+    MachineWindow::MachineText,
+    MachineWindow::MachineFirmware,
 };
 
 // Builds a window; the machine list gets no thread (it never talks to a
@@ -49,5 +54,3 @@ MachineWindowTraits TraitsOf(MachineWindow window);
 // The windows this build of the program contains. A window without a
 // factory is not part of the build yet: its action stays disabled.
 MachineWindowFactory DefaultFactoryOf(MachineWindow window);
-
-#endif

@@ -1,13 +1,14 @@
 #include "shell/varenmix.h"
 
-#include "shell/appversion.h"
+#include "project.h"
+#include "userscontainer.h"
+
 #include "common/dialogex.h"
+#include "common/stringtable.h"
+#include "shell/appversion.h"
 #include "shell/dialoguserconnection.h"
 #include "shell/programfiles.h"
-#include "project.h"
 #include "shell/settingsstore.h"
-#include "common/stringtable.h"
-#include "userscontainer.h"
 #include "shell/varenmixapp.h"
 
 #include <QAction>
@@ -23,9 +24,9 @@
 
 // How an action of the table comes to life.
 enum class Availability {
-    Ready,     // its slot works in this build
-    Window,    // it opens a machine window: enabled when the window is built
-    NotBuilt,  // its function is not part of this build: shown, but disabled
+    Ready,    // its slot works in this build
+    Window,   // it opens a machine window: enabled when the window is built
+    NotBuilt, // its function is not part of this build: shown, but disabled
 };
 
 struct VarenMix::ActionSpec
@@ -45,108 +46,126 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
      QT_TRANSLATE_NOOP("StringTable", "&New"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+N"),
      QT_TRANSLATE_NOOP("StringTable", "Creates a new project"),
-     "filenew.png", &VarenMix::NewFile, Availability::Ready, {}},
+     "filenew.png",
+     &VarenMix::NewFile,
+     Availability::Ready,
+     {}},
     {ActionId::Open,
      QT_TRANSLATE_NOOP("StringTable", "&Open"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+O"),
      QT_TRANSLATE_NOOP("StringTable", "Opens an existing project"),
-     "fileopen.png", &VarenMix::OpenFile, Availability::Ready, {}},
+     "fileopen.png",
+     &VarenMix::OpenFile,
+     Availability::Ready,
+     {}},
     {ActionId::Save,
      QT_TRANSLATE_NOOP("StringTable", "&Save"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+S"),
      QT_TRANSLATE_NOOP("StringTable", "Saves the project"),
-     "filesave.png", &VarenMix::SaveFile, Availability::Ready, {}},
+     "filesave.png",
+     &VarenMix::SaveFile,
+     Availability::Ready,
+     {}},
     {ActionId::SaveAs,
      QT_TRANSLATE_NOOP("StringTable", "Sa&ve as"),
      nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Saves the project with a new name"),
-     nullptr, &VarenMix::SaveFileAs, Availability::Ready, {}},
+     nullptr,
+     &VarenMix::SaveFileAs,
+     Availability::Ready,
+     {}},
     {ActionId::ExportProject,
      QT_TRANSLATE_NOOP("StringTable", "Export project"),
      nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Export project"),
-     nullptr, nullptr, Availability::NotBuilt, {}},
+     nullptr,
+     nullptr,
+     Availability::NotBuilt,
+     {}},
     {ActionId::ExportData,
      QT_TRANSLATE_NOOP("StringTable", "Export data"),
      nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Saves data of some windows as a text file"),
-     nullptr, nullptr, Availability::NotBuilt, {}},
+     nullptr,
+     nullptr,
+     Availability::NotBuilt,
+     {}},
     {ActionId::PrintProject,
      QT_TRANSLATE_NOOP("StringTable", "Prin&t project"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+P"),
      QT_TRANSLATE_NOOP("StringTable", "Prints the project"),
-     nullptr, nullptr, Availability::NotBuilt, {}},
+     nullptr,
+     nullptr,
+     Availability::NotBuilt,
+     {}},
     {ActionId::PrintData,
      QT_TRANSLATE_NOOP("StringTable", "Print data"),
      nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Prints data of some windows"),
-     nullptr, nullptr, Availability::NotBuilt, {}},
-    {ActionId::Machines,
-     QT_TRANSLATE_NOOP("StringTable", "Machines"),
      nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the list of machines"),
-     "project.png", &VarenMix::ShowMachine, Availability::Window, MachineWindow::MachineList},
-    {ActionId::CommSequence,
-     QT_TRANSLATE_NOOP("StringTable", "Send and receive project"),
      nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays send and receive project window"),
-     "send.png", &VarenMix::ShowCommSequence, Availability::Window, MachineWindow::CommSequence},
-    {ActionId::StartStop,
-     QT_TRANSLATE_NOOP("StringTable", "Start/Stop cycle"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the cycle Start/Stop window"),
-     "StartStop.png", &VarenMix::ShowStartStop, Availability::Window, MachineWindow::StartStop},
-    {ActionId::Alarms,
-     QT_TRANSLATE_NOOP("StringTable", "Alarms"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays machine alarms window"),
-     "alarms.png", &VarenMix::ShowAlarms, Availability::Window, MachineWindow::Alarms},
-    {ActionId::Status,
-     QT_TRANSLATE_NOOP("StringTable", "Machine status"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the machine status window"),
-     "Status.png", &VarenMix::ShowStatus, Availability::Window, MachineWindow::Status},
-    {ActionId::MachineDataFirst,
-     QT_TRANSLATE_NOOP("StringTable", "Machine configuration data"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays machine configuration window"),
-     "config.png", &VarenMix::ShowMachineDataFirst, Availability::Window, MachineWindow::MachineDataFirst},
-    {ActionId::MachineDataSecond,
-     QT_TRANSLATE_NOOP("StringTable", "Machine configuration data (protected)"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays protected machine configuration data window"),
-     "config_pro.png", &VarenMix::ShowMachineDataSecond, Availability::Window, MachineWindow::MachineDataSecond},
-    {ActionId::MachineText,
-     QT_TRANSLATE_NOOP("StringTable", "Machine display messages"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Shows the machine display messages window"),
-     "MachineText.png", &VarenMix::ShowMachineText, Availability::Window, MachineWindow::MachineText},
-    {ActionId::MachineFirmware,
-     QT_TRANSLATE_NOOP("StringTable", "Machine firmware"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the send machine firmware window"),
-     "MachineFirmware.png", &VarenMix::ShowMachineFirmware, Availability::Window, MachineWindow::MachineFirmware},
+     Availability::NotBuilt,
+     {}},
+    {ActionId::Machines, QT_TRANSLATE_NOOP("StringTable", "Machines"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the list of machines"), "project.png", &VarenMix::ShowMachine,
+     Availability::Window, MachineWindow::MachineList},
+    {ActionId::CommSequence, QT_TRANSLATE_NOOP("StringTable", "Send and receive project"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays send and receive project window"), "send.png",
+     &VarenMix::ShowCommSequence, Availability::Window, MachineWindow::CommSequence},
+    {ActionId::StartStop, QT_TRANSLATE_NOOP("StringTable", "Start/Stop cycle"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the cycle Start/Stop window"), "StartStop.png",
+     &VarenMix::ShowStartStop, Availability::Window, MachineWindow::StartStop},
+    {ActionId::Alarms, QT_TRANSLATE_NOOP("StringTable", "Alarms"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays machine alarms window"), "alarms.png", &VarenMix::ShowAlarms,
+     Availability::Window, MachineWindow::Alarms},
+    {ActionId::Status, QT_TRANSLATE_NOOP("StringTable", "Machine status"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the machine status window"), "Status.png", &VarenMix::ShowStatus,
+     Availability::Window, MachineWindow::Status},
+    {ActionId::MachineDataFirst, QT_TRANSLATE_NOOP("StringTable", "Machine configuration data"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays machine configuration window"), "config.png",
+     &VarenMix::ShowMachineDataFirst, Availability::Window, MachineWindow::MachineDataFirst},
+    {ActionId::MachineDataSecond, QT_TRANSLATE_NOOP("StringTable", "Machine configuration data (protected)"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays protected machine configuration data window"), "config_pro.png",
+     &VarenMix::ShowMachineDataSecond, Availability::Window, MachineWindow::MachineDataSecond},
+    {ActionId::MachineText, QT_TRANSLATE_NOOP("StringTable", "Machine display messages"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Shows the machine display messages window"), "MachineText.png",
+     &VarenMix::ShowMachineText, Availability::Window, MachineWindow::MachineText},
+    {ActionId::MachineFirmware, QT_TRANSLATE_NOOP("StringTable", "Machine firmware"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the send machine firmware window"), "MachineFirmware.png",
+     &VarenMix::ShowMachineFirmware, Availability::Window, MachineWindow::MachineFirmware},
     // Exit is the window's own close(), connected by hand below.
     {ActionId::Exit,
      QT_TRANSLATE_NOOP("StringTable", "&Exit"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+E"),
      QT_TRANSLATE_NOOP("StringTable", "Quits the application; prompts to save project"),
-     nullptr, nullptr, Availability::Ready, {}},
+     nullptr,
+     nullptr,
+     Availability::Ready,
+     {}},
     {ActionId::Options,
      QT_TRANSLATE_NOOP("StringTable", "Options"),
      nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"),
-     nullptr, nullptr, Availability::NotBuilt, {}},
+     nullptr,
+     nullptr,
+     Availability::NotBuilt,
+     {}},
     {ActionId::KeyFunctions,
      QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"),
      nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"),
-     nullptr, nullptr, Availability::NotBuilt, {}},
+     nullptr,
+     nullptr,
+     Availability::NotBuilt,
+     {}},
     {ActionId::About,
      QT_TRANSLATE_NOOP("StringTable", "About"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+I"),
      QT_TRANSLATE_NOOP("StringTable", "Displays program information"),
-     nullptr, &VarenMix::About, Availability::Ready, {}},
+     nullptr,
+     &VarenMix::About,
+     Availability::Ready,
+     {}},
 };
 
 VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
@@ -218,12 +237,11 @@ void VarenMix::CreateMenus()
     const auto separator = std::nullopt;
     Fill(menuBar()->addMenu(StringTable::tr("&File")),
          {ActionId::New, ActionId::Open, ActionId::Save, ActionId::SaveAs, separator, ActionId::ExportProject,
-          ActionId::ExportData, separator, ActionId::PrintProject, ActionId::PrintData, separator,
-          ActionId::Exit});
+          ActionId::ExportData, separator, ActionId::PrintProject, ActionId::PrintData, separator, ActionId::Exit});
     Fill(menuBar()->addMenu(StringTable::tr("View")),
-         {ActionId::Machines, ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator,
-          ActionId::Alarms, ActionId::StartStop, ActionId::Status, separator, ActionId::CommSequence,
-          ActionId::MachineText, ActionId::MachineFirmware});
+         {ActionId::Machines, ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator, ActionId::Alarms,
+          ActionId::StartStop, ActionId::Status, separator, ActionId::CommSequence, ActionId::MachineText,
+          ActionId::MachineFirmware});
     QMenu* tools = menuBar()->addMenu(StringTable::tr("Tools"));
     tools->addAction(Action(ActionId::Options));
     // The key-function editor changes what every machine's keys do; only an
@@ -238,10 +256,10 @@ void VarenMix::CreateToolBar()
     const auto separator = std::nullopt;
     QToolBar* toolBar = addToolBar(QString());
     toolBar->setObjectName(QStringLiteral("MainToolBar"));
-    Fill(toolBar, {ActionId::New, ActionId::Open, ActionId::Save, separator, ActionId::Machines,
-                   ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator, ActionId::Alarms,
-                   ActionId::StartStop, ActionId::Status, separator, ActionId::CommSequence,
-                   ActionId::MachineText, ActionId::MachineFirmware});
+    Fill(toolBar,
+         {ActionId::New, ActionId::Open, ActionId::Save, separator, ActionId::Machines, ActionId::MachineDataFirst,
+          ActionId::MachineDataSecond, separator, ActionId::Alarms, ActionId::StartStop, ActionId::Status, separator,
+          ActionId::CommSequence, ActionId::MachineText, ActionId::MachineFirmware});
 }
 
 void VarenMix::CreateStatusBar()
@@ -325,19 +343,43 @@ void VarenMix::SaveFileAs()
     fileCommands.SaveAs(this);
 }
 
-void VarenMix::ShowMachine() { app.ShowWindow(MachineWindow::MachineList, true); }
-void VarenMix::ShowCommSequence() { app.ShowWindow(MachineWindow::CommSequence, true); }
-void VarenMix::ShowStartStop() { app.ShowWindow(MachineWindow::StartStop, true); }
-void VarenMix::ShowAlarms() { app.ShowWindow(MachineWindow::Alarms, true); }
-void VarenMix::ShowStatus() { app.ShowWindow(MachineWindow::Status, true); }
-void VarenMix::ShowMachineDataFirst() { app.ShowWindow(MachineWindow::MachineDataFirst, true); }
+void VarenMix::ShowMachine()
+{
+    app.ShowWindow(MachineWindow::MachineList, true);
+}
+void VarenMix::ShowCommSequence()
+{
+    app.ShowWindow(MachineWindow::CommSequence, true);
+}
+void VarenMix::ShowStartStop()
+{
+    app.ShowWindow(MachineWindow::StartStop, true);
+}
+void VarenMix::ShowAlarms()
+{
+    app.ShowWindow(MachineWindow::Alarms, true);
+}
+void VarenMix::ShowStatus()
+{
+    app.ShowWindow(MachineWindow::Status, true);
+}
+void VarenMix::ShowMachineDataFirst()
+{
+    app.ShowWindow(MachineWindow::MachineDataFirst, true);
+}
 void VarenMix::ShowMachineDataSecond()
 {
     if (app.Users().CanRead(this, CUsersContainer::ConfigurationDataWindow, true))
         app.ShowWindow(MachineWindow::MachineDataSecond, true);
 }
-void VarenMix::ShowMachineText() { app.ShowWindow(MachineWindow::MachineText, true); }
-void VarenMix::ShowMachineFirmware() { app.ShowWindow(MachineWindow::MachineFirmware, true); }
+void VarenMix::ShowMachineText()
+{
+    app.ShowWindow(MachineWindow::MachineText, true);
+}
+void VarenMix::ShowMachineFirmware()
+{
+    app.ShowWindow(MachineWindow::MachineFirmware, true);
+}
 
 void VarenMix::About()
 {

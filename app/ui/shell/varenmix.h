@@ -1,5 +1,4 @@
-#ifndef VARENMIX_H
-#define VARENMIX_H
+#pragma once
 
 #include "shell/machinewindows.h"
 #include "shell/projectfilecommands.h"
@@ -105,5 +104,3 @@ private:
     QLabel* userLabel = nullptr;
     QLabel* machineLabel = nullptr;
 };
-
-#endif

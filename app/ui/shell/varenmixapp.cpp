@@ -1,18 +1,19 @@
 #include "shell/varenmixapp.h"
 
-#include "shell/appversion.h"
 #include "cthreadcomm.h"
-#include "common/dialogex.h"
-#include "shell/logfile.h"
-#include "common/messagehelpers.h"
 #include "machine.h"
 #include "modellog.h"
 #include "portgateway.h"
-#include "shell/programfiles.h"
 #include "project.h"
-#include "shell/settingsstore.h"
-#include "common/stringtable.h"
 #include "userscontainer.h"
+
+#include "common/dialogex.h"
+#include "common/messagehelpers.h"
+#include "common/stringtable.h"
+#include "shell/appversion.h"
+#include "shell/logfile.h"
+#include "shell/programfiles.h"
+#include "shell/settingsstore.h"
 #include "shell/varenmix.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users, std::unique
     // The thread reports from its own thread: the text reaches the label
     // through the event loop.
     connect(commThread.get(), &CThreadComm::SignalPortTextChanged, this, &CVarenMixApp::SetCommStatusText);
-    connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this,
-            &CVarenMixApp::SetCurrentMachineName);
+    connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this, &CVarenMixApp::SetCurrentMachineName);
     // The model's internal faults belong in the same log as the program's.
     ModelLog::SetSink([](const char* sourceFile, int line) { LogFrom(sourceFile, line); });
 }

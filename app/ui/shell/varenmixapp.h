@@ -1,8 +1,8 @@
-#ifndef VARENMIXAPP_H
-#define VARENMIXAPP_H
+#pragma once
+
+#include "portgateway.h"
 
 #include "shell/machinewindows.h"
-#include "portgateway.h"
 
 #include <QObject>
 #include <QString>
@@ -118,5 +118,3 @@ private:
 
 // Records the place of a fault that ordinary operation never reaches.
 #define VARENMIX_LOG() CVarenMixApp::LogFrom(__FILE__, __LINE__)
-
-#endif

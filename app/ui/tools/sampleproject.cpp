@@ -1,7 +1,7 @@
 #include "sampleproject.h"
 
-#include "machine.h"
 #include "defmachinekey.h"
+#include "machine.h"
 #include "machinesequence.h"
 #include "prgmachinekey.h"
 #include "project.h"
@@ -18,7 +18,7 @@ constexpr float TicksPerSecond = 50.0f;
 
 struct PhaseSpec
 {
-    qint16 speed;  // speed value; negative turns counter-clockwise
+    qint16 speed; // speed value; negative turns counter-clockwise
     float seconds;
     const char* description;
 };
@@ -36,15 +36,37 @@ struct CycleSpec
 };
 
 // Speeds are machine values: at 0.5 per RPM, 150 is 300 RPM.
+// clang-format off: one cycle a row, its phases under it
 const CycleSpec Cycles[] = {
-    {1, "Standard mix", "STANDARD MIX", "WATER BASED", 150, 90.0f, 150,
+    {1,
+     "Standard mix",
+     "STANDARD MIX",
+     "WATER BASED",
+     150,
+     90.0f,
+     150,
      {{150, 40.0f, "Clockwise"}, {-150, 40.0f, "Counter-clockwise"}, {120, 8.0f, "Settle"}}},
-    {2, "Quick shake", "QUICK SHAKE", "TOP UP", 170, 45.0f, 120,
+    {2,
+     "Quick shake",
+     "QUICK SHAKE",
+     "TOP UP",
+     170,
+     45.0f,
+     120,
      {{170, 20.0f, "Fast clockwise"}, {-170, 20.0f, "Fast counter-clockwise"}}},
-    {3, "Heavy paste", "HEAVY PASTE", "SLOW START", 120, 150.0f, 250,
-     {{80, 30.0f, "Slow start"}, {150, 50.0f, "Clockwise"}, {-150, 50.0f, "Counter-clockwise"},
+    {3,
+     "Heavy paste",
+     "HEAVY PASTE",
+     "SLOW START",
+     120,
+     150.0f,
+     250,
+     {{80, 30.0f, "Slow start"},
+      {150, 50.0f, "Clockwise"},
+      {-150, 50.0f, "Counter-clockwise"},
       {100, 15.0f, "Slow down"}}},
 };
+// clang-format on
 
 std::unique_ptr<Machine> SampleMachine(MachineContainer& container, quint8 portNumber)
 {
