@@ -1,9 +1,10 @@
 #include "modellog.h"
 #include "project.h"
-#include "uitesthelpers.h"
+#include "uifixture.h"
 #include "userscontainer.h"
 
 #include "shell/logfile.h"
+#include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
 #include <QDir>
@@ -53,20 +54,18 @@ TEST(LogFile, CallSitesNameThemselvesWithoutTheBuildFolders)
     EXPECT_EQ(LogFile::SourceName("dialogex.cpp"), QStringLiteral("./dialogex.cpp"));
 }
 
-TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
+using LogFileTest = UiTest::Fixture;
+
+TEST_F(LogFileTest, TheApplicationLogsIntoItsStateFolder)
 {
     QTemporaryDir state;
-    Project project;
-    CUsersContainer users;
-    const auto owner = UiTest::MakeApp(project, users);
-    CVarenMixApp& app = *owner;
-    app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
-    EXPECT_EQ(app.LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
-    EXPECT_EQ(app.ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
+    app->SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
+    EXPECT_EQ(app->LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
+    EXPECT_EQ(app->ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
 
     const int line = __LINE__ + 1;
     VARENMIX_LOG();
-    const QList<QByteArray> lines = ReadAll(app.LogFilePath()).split('\n');
+    const QList<QByteArray> lines = ReadAll(app->LogFilePath()).split('\n');
     ASSERT_EQ(lines.size(), 3); // header, record, and the empty rest after the last CR LF
     EXPECT_EQ(lines[0], QByteArray("VarenMIX 3.4.0 Log File\r"));
     EXPECT_TRUE(lines[1].endsWith(" \"./test_logfile.cpp\" " + QByteArray::number(line) + "\r"))
@@ -75,20 +74,20 @@ TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
         QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss")).isValid());
 }
 
-TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)
+TEST_F(LogFileTest, TheModelsInternalFaultsGoToTheProgramLog)
 {
     QTemporaryDir state;
-    Project project;
-    CUsersContainer users;
-    {
-        const auto owner = UiTest::MakeApp(project, users);
-        CVarenMixApp& app = *owner;
-        app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
-        MODEL_LOG();
-        EXPECT_TRUE(ReadAll(app.LogFilePath()).contains("\"./test_logfile.cpp\""));
-    }
-    // Without the application the records no longer reach a file.
+    app->SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
+    const QString path = app->LogFilePath();
     MODEL_LOG();
+    EXPECT_TRUE(ReadAll(path).contains("\"./test_logfile.cpp\""));
+
+    // Without the application the records no longer reach a file.
+    main.reset();
+    app.reset();
+    const QByteArray before = ReadAll(path);
+    MODEL_LOG();
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 } // namespace

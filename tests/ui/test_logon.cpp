@@ -1,4 +1,5 @@
 #include "project.h"
+#include "uifixture.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
 
@@ -21,23 +22,9 @@ namespace {
 
 using Id = VarenMix::ActionId;
 
-class LogonTest : public ::testing::Test
+class LogonTest : public UiTest::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::ClearSettings();
-        app = UiTest::MakeApp(project, users);
-        app->SetApplication(qApp);
-        main = std::make_unique<VarenMix>(*app);
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        app.reset();
-    }
-
     // Opens the logon dialog with its keys and lets steps work in it; steps
     // must close the dialog.
     void Logon(std::function<void(QDialog*)> steps)
@@ -78,12 +65,7 @@ protected:
         EXPECT_EQ(button->isVisible(), action->isVisible());
         return action->isVisible();
     }
-    QString UserLabel() const { return main->findChild<QLabel*>(QStringLiteral("UserLabel"))->text(); }
-
-    Project project;
-    CUsersContainer users;
-    std::unique_ptr<CVarenMixApp> app;
-    std::unique_ptr<VarenMix> main;
+    QString UserLabel() const { return LabelText("UserLabel"); }
 };
 
 TEST_F(LogonTest, TheProtectedDataActionFollowsTheUserAtOnce)

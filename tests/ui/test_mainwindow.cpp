@@ -1,4 +1,5 @@
 #include "project.h"
+#include "uifixture.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
 
@@ -23,39 +24,14 @@ namespace {
 
 using Id = VarenMix::ActionId;
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public UiTest::Fixture
 {
 protected:
-    void SetUp() override { UiTest::ClearSettings(); }
-
-    // Builds the window the way the program does, for a program that lies
-    // in programDirectory.
-    void Build(const QString& programDirectory = QString())
-    {
-        app = UiTest::MakeApp(project, users);
-        app->SetApplication(qApp);
-        if (!programDirectory.isEmpty())
-            app->SetPaths(programDirectory + QStringLiteral("/VarenMix"), UiTest::SandboxPath());
-        main = std::make_unique<VarenMix>(*app);
-    }
-    void TearDown() override
-    {
-        main.reset();
-        app.reset();
-    }
-
     QMenu* Menu(int index) const { return main->menuBar()->actions().at(index)->menu(); }
-    QString Label(const char* name) const { return main->findChild<QLabel*>(QLatin1String(name))->text(); }
-
-    Project project;
-    CUsersContainer users;
-    std::unique_ptr<CVarenMixApp> app;
-    std::unique_ptr<VarenMix> main;
 };
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
 {
-    Build();
     QStringList titles;
     for (QAction* menu : main->menuBar()->actions())
         titles << menu->text();
@@ -83,8 +59,9 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
 
 TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
 {
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options"}));
     UiTest::WriteSetting(QStringLiteral("Settings/MachineKeyFunctionModify"), true);
-    Build();
+    RebuildMainWindow();
     EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Machine keys functions"}));
 
     // The menu is fixed at start-up: changing the setting later changes nothing.
@@ -94,7 +71,6 @@ TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
 
 TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 {
-    Build();
     const struct
     {
         Id id;
@@ -138,7 +114,6 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 // Functions that later parts of the program bring must not pretend to work.
 TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
 {
-    Build();
     for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Options, Id::KeyFunctions})
         EXPECT_FALSE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
     for (Id id : {Id::Exit, Id::About})
@@ -147,11 +122,9 @@ TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
 
 TEST_F(MainWindowTest, StatusBarStartsReadyWithItsThreeLabels)
 {
-    Build();
     EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Ready"));
-    EXPECT_EQ(Label("CommLabel"), QStringLiteral("[ COM OFF ]"));
-    EXPECT_EQ(Label("MachineLabel"), QStringLiteral("[ No machine ]"));
-    main->show();
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OFF ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ No machine ]"));
     const int comm = main->findChild<QLabel*>(QStringLiteral("CommLabel"))->x();
     const int user = main->findChild<QLabel*>(QStringLiteral("UserLabel"))->x();
     const int machine = main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->x();
@@ -162,21 +135,19 @@ TEST_F(MainWindowTest, StatusBarStartsReadyWithItsThreeLabels)
 TEST_F(MainWindowTest, TheBackgroundPictureBesideTheProgramIsShownWhenPresent)
 {
     QTemporaryDir programDirectory;
-    Build(programDirectory.path());
+    SetProgramDirectory(programDirectory.path());
+    RebuildMainWindow();
     EXPECT_TRUE(main->findChild<QLabel*>(QStringLiteral("ImageLabel"))->pixmap().isNull());
 
     QImage picture(32, 16, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(QDir(programDirectory.path()).filePath(QStringLiteral("background.png"))));
-    main.reset();
-    app.reset();
-    Build(programDirectory.path());
+    RebuildMainWindow();
     EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("ImageLabel"))->pixmap().size(), QSize(32, 16));
 }
 
 TEST_F(MainWindowTest, AboutNamesTheProgramAndItsVersion)
 {
-    Build();
     UiTest::MessageSeen seen;
     UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
     main->Action(Id::About)->trigger();

@@ -1,4 +1,5 @@
 #include "project.h"
+#include "uifixture.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
 
@@ -15,27 +16,22 @@
 
 namespace {
 
-class TranslationTest : public ::testing::Test
+class TranslationTest : public UiTest::Fixture
 {
 protected:
     void SetUp() override
     {
-        UiTest::ClearSettings();
-        app = UiTest::MakeApp(project, users);
-        app->SetPaths(QStringLiteral(VARENMIX_PROGRAM_DIR "/VarenMix"), UiTest::SandboxPath());
+        UiTest::Fixture::SetUp();
+        SetProgramDirectory(QStringLiteral(VARENMIX_PROGRAM_DIR));
     }
     void TearDown() override
     {
-        app.reset();
+        UiTest::Fixture::TearDown();
         // Whatever a test installed goes with the application object.
         EXPECT_EQ(QApplication::translate("StringTable", "Ready"), QStringLiteral("Ready"));
     }
 
     static QString Ready() { return QApplication::translate("StringTable", "Ready"); }
-
-    Project project;
-    CUsersContainer users;
-    std::unique_ptr<CVarenMixApp> app;
 };
 
 TEST_F(TranslationTest, TheLanguageSettingFindsItsFileWhateverTheLetterCase)
@@ -45,11 +41,11 @@ TEST_F(TranslationTest, TheLanguageSettingFindsItsFileWhateverTheLetterCase)
         app->LoadTranslation();
         EXPECT_EQ(Ready(), QStringLiteral("Pronto")) << language;
     }
-    VarenMix main(*app);
-    EXPECT_EQ(main.menuBar()->actions().at(1)->text(), QStringLiteral("Visualizza"));
-    EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("Pronto"));
-    EXPECT_EQ(main.findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ Nessuna macchina ]"));
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Senza titolo - VarenMIX"));
+    RebuildMainWindow();
+    EXPECT_EQ(main->menuBar()->actions().at(1)->text(), QStringLiteral("Visualizza"));
+    EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Pronto"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ Nessuna macchina ]"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Senza titolo - VarenMIX"));
 }
 
 TEST_F(TranslationTest, ALanguageWithoutAFileAndNoLanguageGiveTheBuiltInTexts)

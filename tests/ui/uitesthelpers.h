@@ -13,9 +13,6 @@
 class QAbstractButton;
 class QFileDialog;
 class QMessageBox;
-class CUsersContainer;
-class CVarenMixApp;
-class Project;
 class QWidget;
 
 namespace UiTest {
@@ -37,10 +34,6 @@ struct FakePortGateway : PortGateway
     bool openSucceeds = true;
     std::vector<Call> calls;
 };
-
-// The application object of a test: the program's, on a fake link. When
-// link is given it receives the fake (owned by the application).
-std::unique_ptr<CVarenMixApp> MakeApp(Project& project, CUsersContainer& users, FakePortGateway** link = nullptr);
 
 // Points the settings store at a private temporary folder.
 void SetUpSandbox();
