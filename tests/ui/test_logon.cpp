@@ -57,7 +57,7 @@ protected:
 
     bool ProtectedActionShown() const
     {
-        const QAction* action = main->Action(Id::MachineDataSecond);
+        const QAction* action = main->Action(MachineWindow::MachineDataSecond);
         const QToolBar* bar = main->findChild<QToolBar*>();
         const QWidget* button = bar->widgetForAction(const_cast<QAction*>(action));
         // The tool bar lays out its buttons on its next pass of the event loop.
@@ -154,7 +154,7 @@ TEST_F(LogonTest, OpeningTheProtectedDataWithoutTheRightWarns)
     UiTest::MessageSeen seen;
     UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
     // The hidden action cannot be triggered; its slot still checks.
-    main->ShowMachineDataSecond();
+    main->ShowMachineWindow(MachineWindow::MachineDataSecond);
     EXPECT_EQ(seen.title, QStringLiteral("VarenMIX"));
     EXPECT_EQ(seen.text, QStringLiteral("Data reading not allowed for this user!"));
     EXPECT_EQ(app->Window(MachineWindow::MachineDataSecond), nullptr);

@@ -71,37 +71,38 @@ TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
 
 TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 {
+    using Window = MachineWindow;
     const struct
     {
-        Id id;
+        const QAction* action;
         const char* shortcut;
         const char* tip;
         bool icon;
     } cases[] = {
-        {Id::New, "Ctrl+N", "Creates a new project", true},
-        {Id::Open, "Ctrl+O", "Opens an existing project", true},
-        {Id::Save, "Ctrl+S", "Saves the project", true},
-        {Id::SaveAs, "", "Saves the project with a new name", false},
-        {Id::ExportProject, "", "Export project", false},
-        {Id::ExportData, "", "Saves data of some windows as a text file", false},
-        {Id::PrintProject, "Ctrl+P", "Prints the project", false},
-        {Id::PrintData, "", "Prints data of some windows", false},
-        {Id::Machines, "", "Displays the list of machines", true},
-        {Id::CommSequence, "", "Displays send and receive project window", true},
-        {Id::StartStop, "", "Displays the cycle Start/Stop window", true},
-        {Id::Alarms, "", "Displays machine alarms window", true},
-        {Id::Status, "", "Displays the machine status window", true},
-        {Id::MachineDataFirst, "", "Displays machine configuration window", true},
-        {Id::MachineDataSecond, "", "Displays protected machine configuration data window", true},
-        {Id::MachineText, "", "Shows the machine display messages window", true},
-        {Id::MachineFirmware, "", "Displays the send machine firmware window", true},
-        {Id::Exit, "Ctrl+E", "Quits the application; prompts to save project", false},
-        {Id::Options, "", "Displays the program options window", false},
-        {Id::KeyFunctions, "", "Displays the window to edit default functions of machine keys", false},
-        {Id::About, "Ctrl+I", "Displays program information", false},
+        {main->Action(Id::New), "Ctrl+N", "Creates a new project", true},
+        {main->Action(Id::Open), "Ctrl+O", "Opens an existing project", true},
+        {main->Action(Id::Save), "Ctrl+S", "Saves the project", true},
+        {main->Action(Id::SaveAs), "", "Saves the project with a new name", false},
+        {main->Action(Id::ExportProject), "", "Export project", false},
+        {main->Action(Id::ExportData), "", "Saves data of some windows as a text file", false},
+        {main->Action(Id::PrintProject), "Ctrl+P", "Prints the project", false},
+        {main->Action(Id::PrintData), "", "Prints data of some windows", false},
+        {main->Action(Window::MachineList), "", "Displays the list of machines", true},
+        {main->Action(Window::CommSequence), "", "Displays send and receive project window", true},
+        {main->Action(Window::StartStop), "", "Displays the cycle Start/Stop window", true},
+        {main->Action(Window::Alarms), "", "Displays machine alarms window", true},
+        {main->Action(Window::Status), "", "Displays the machine status window", true},
+        {main->Action(Window::MachineDataFirst), "", "Displays machine configuration window", true},
+        {main->Action(Window::MachineDataSecond), "", "Displays protected machine configuration data window", true},
+        {main->Action(Window::MachineText), "", "Shows the machine display messages window", true},
+        {main->Action(Window::MachineFirmware), "", "Displays the send machine firmware window", true},
+        {main->Action(Id::Exit), "Ctrl+E", "Quits the application; prompts to save project", false},
+        {main->Action(Id::Options), "", "Displays the program options window", false},
+        {main->Action(Id::KeyFunctions), "", "Displays the window to edit default functions of machine keys", false},
+        {main->Action(Id::About), "Ctrl+I", "Displays program information", false},
     };
     for (const auto& c : cases) {
-        const QAction* action = main->Action(c.id);
+        const QAction* action = c.action;
         EXPECT_EQ(action->shortcut().toString(), QLatin1String(c.shortcut)) << action->text().toStdString();
         EXPECT_EQ(action->statusTip(), QLatin1String(c.tip));
         EXPECT_EQ(!action->icon().isNull(), c.icon) << action->text().toStdString();

@@ -22,13 +22,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-// How an action of the table comes to life.
-enum class Availability {
-    Ready,    // its slot works in this build
-    Window,   // it opens a machine window: enabled when the window is built
-    NotBuilt, // its function is not part of this build: shown, but disabled
-};
-
 struct VarenMix::ActionSpec
 {
     ActionId id;
@@ -36,137 +29,51 @@ struct VarenMix::ActionSpec
     const char* shortcut;
     const char* statusTip;
     const char* icon;
+    // Null for a function that is not part of this build: its action is
+    // shown, but disabled, so that it does not pretend to work.
     void (VarenMix::*slot)();
-    Availability availability;
-    MachineWindow window;
 };
 
+// One action a row.
+// clang-format off
 const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
-    {ActionId::New,
-     QT_TRANSLATE_NOOP("StringTable", "&New"),
-     QT_TRANSLATE_NOOP("StringTable", "Ctrl+N"),
-     QT_TRANSLATE_NOOP("StringTable", "Creates a new project"),
-     "filenew.png",
-     &VarenMix::NewFile,
-     Availability::Ready,
-     {}},
-    {ActionId::Open,
-     QT_TRANSLATE_NOOP("StringTable", "&Open"),
-     QT_TRANSLATE_NOOP("StringTable", "Ctrl+O"),
-     QT_TRANSLATE_NOOP("StringTable", "Opens an existing project"),
-     "fileopen.png",
-     &VarenMix::OpenFile,
-     Availability::Ready,
-     {}},
-    {ActionId::Save,
-     QT_TRANSLATE_NOOP("StringTable", "&Save"),
-     QT_TRANSLATE_NOOP("StringTable", "Ctrl+S"),
-     QT_TRANSLATE_NOOP("StringTable", "Saves the project"),
-     "filesave.png",
-     &VarenMix::SaveFile,
-     Availability::Ready,
-     {}},
-    {ActionId::SaveAs,
-     QT_TRANSLATE_NOOP("StringTable", "Sa&ve as"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Saves the project with a new name"),
-     nullptr,
-     &VarenMix::SaveFileAs,
-     Availability::Ready,
-     {}},
-    {ActionId::ExportProject,
-     QT_TRANSLATE_NOOP("StringTable", "Export project"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Export project"),
-     nullptr,
-     nullptr,
-     Availability::NotBuilt,
-     {}},
-    {ActionId::ExportData,
-     QT_TRANSLATE_NOOP("StringTable", "Export data"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Saves data of some windows as a text file"),
-     nullptr,
-     nullptr,
-     Availability::NotBuilt,
-     {}},
-    {ActionId::PrintProject,
-     QT_TRANSLATE_NOOP("StringTable", "Prin&t project"),
-     QT_TRANSLATE_NOOP("StringTable", "Ctrl+P"),
-     QT_TRANSLATE_NOOP("StringTable", "Prints the project"),
-     nullptr,
-     nullptr,
-     Availability::NotBuilt,
-     {}},
-    {ActionId::PrintData,
-     QT_TRANSLATE_NOOP("StringTable", "Print data"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Prints data of some windows"),
-     nullptr,
-     nullptr,
-     Availability::NotBuilt,
-     {}},
-    {ActionId::Machines, QT_TRANSLATE_NOOP("StringTable", "Machines"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the list of machines"), "project.png", &VarenMix::ShowMachine,
-     Availability::Window, MachineWindow::MachineList},
-    {ActionId::CommSequence, QT_TRANSLATE_NOOP("StringTable", "Send and receive project"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays send and receive project window"), "send.png",
-     &VarenMix::ShowCommSequence, Availability::Window, MachineWindow::CommSequence},
-    {ActionId::StartStop, QT_TRANSLATE_NOOP("StringTable", "Start/Stop cycle"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the cycle Start/Stop window"), "StartStop.png",
-     &VarenMix::ShowStartStop, Availability::Window, MachineWindow::StartStop},
-    {ActionId::Alarms, QT_TRANSLATE_NOOP("StringTable", "Alarms"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays machine alarms window"), "alarms.png", &VarenMix::ShowAlarms,
-     Availability::Window, MachineWindow::Alarms},
-    {ActionId::Status, QT_TRANSLATE_NOOP("StringTable", "Machine status"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the machine status window"), "Status.png", &VarenMix::ShowStatus,
-     Availability::Window, MachineWindow::Status},
-    {ActionId::MachineDataFirst, QT_TRANSLATE_NOOP("StringTable", "Machine configuration data"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays machine configuration window"), "config.png",
-     &VarenMix::ShowMachineDataFirst, Availability::Window, MachineWindow::MachineDataFirst},
-    {ActionId::MachineDataSecond, QT_TRANSLATE_NOOP("StringTable", "Machine configuration data (protected)"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays protected machine configuration data window"), "config_pro.png",
-     &VarenMix::ShowMachineDataSecond, Availability::Window, MachineWindow::MachineDataSecond},
-    {ActionId::MachineText, QT_TRANSLATE_NOOP("StringTable", "Machine display messages"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Shows the machine display messages window"), "MachineText.png",
-     &VarenMix::ShowMachineText, Availability::Window, MachineWindow::MachineText},
-    {ActionId::MachineFirmware, QT_TRANSLATE_NOOP("StringTable", "Machine firmware"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the send machine firmware window"), "MachineFirmware.png",
-     &VarenMix::ShowMachineFirmware, Availability::Window, MachineWindow::MachineFirmware},
-    // Exit is the window's own close(), connected by hand below.
-    {ActionId::Exit,
-     QT_TRANSLATE_NOOP("StringTable", "&Exit"),
-     QT_TRANSLATE_NOOP("StringTable", "Ctrl+E"),
-     QT_TRANSLATE_NOOP("StringTable", "Quits the application; prompts to save project"),
-     nullptr,
-     nullptr,
-     Availability::Ready,
-     {}},
-    {ActionId::Options,
-     QT_TRANSLATE_NOOP("StringTable", "Options"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"),
-     nullptr,
-     nullptr,
-     Availability::NotBuilt,
-     {}},
-    {ActionId::KeyFunctions,
-     QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"),
-     nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"),
-     nullptr,
-     nullptr,
-     Availability::NotBuilt,
-     {}},
-    {ActionId::About,
-     QT_TRANSLATE_NOOP("StringTable", "About"),
-     QT_TRANSLATE_NOOP("StringTable", "Ctrl+I"),
-     QT_TRANSLATE_NOOP("StringTable", "Displays program information"),
-     nullptr,
-     &VarenMix::About,
-     Availability::Ready,
-     {}},
+    {ActionId::New, QT_TRANSLATE_NOOP("StringTable", "&New"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+N"),
+     QT_TRANSLATE_NOOP("StringTable", "Creates a new project"), "filenew.png", &VarenMix::NewFile},
+    {ActionId::Open, QT_TRANSLATE_NOOP("StringTable", "&Open"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+O"),
+     QT_TRANSLATE_NOOP("StringTable", "Opens an existing project"), "fileopen.png", &VarenMix::OpenFile},
+    {ActionId::Save, QT_TRANSLATE_NOOP("StringTable", "&Save"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+S"),
+     QT_TRANSLATE_NOOP("StringTable", "Saves the project"), "filesave.png", &VarenMix::SaveFile},
+    {ActionId::SaveAs, QT_TRANSLATE_NOOP("StringTable", "Sa&ve as"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Saves the project with a new name"), nullptr, &VarenMix::SaveFileAs},
+    {ActionId::ExportProject, QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr, nullptr},
+    {ActionId::ExportData, QT_TRANSLATE_NOOP("StringTable", "Export data"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Saves data of some windows as a text file"), nullptr, nullptr},
+    {ActionId::PrintProject, QT_TRANSLATE_NOOP("StringTable", "Prin&t project"),
+     QT_TRANSLATE_NOOP("StringTable", "Ctrl+P"), QT_TRANSLATE_NOOP("StringTable", "Prints the project"), nullptr,
+     nullptr},
+    {ActionId::PrintData, QT_TRANSLATE_NOOP("StringTable", "Print data"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Prints data of some windows"), nullptr, nullptr},
+    {ActionId::Exit, QT_TRANSLATE_NOOP("StringTable", "&Exit"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+E"),
+     QT_TRANSLATE_NOOP("StringTable", "Quits the application; prompts to save project"), nullptr, &VarenMix::Exit},
+    {ActionId::Options, QT_TRANSLATE_NOOP("StringTable", "Options"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"), nullptr, nullptr},
+    {ActionId::KeyFunctions, QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"), nullptr,
+     nullptr},
+    {ActionId::About, QT_TRANSLATE_NOOP("StringTable", "About"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+I"),
+     QT_TRANSLATE_NOOP("StringTable", "Displays program information"), nullptr, &VarenMix::About},
 };
+// clang-format on
+
+namespace {
+
+QIcon ResourceIcon(const char* file)
+{
+    return QIcon(QStringLiteral(":/Resources/") + QLatin1String(file));
+}
+
+} // namespace
 
 VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     : QMainWindow(parent)
@@ -174,6 +81,7 @@ VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     , fileCommands(app.GetProject(), app)
 {
     CreateActions();
+    CreateWindowActions();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -203,22 +111,26 @@ void VarenMix::CreateActions()
             action->setShortcut(QKeySequence(StringTable::tr(row.shortcut)));
         action->setStatusTip(StringTable::tr(row.statusTip));
         if (row.icon)
-            action->setIcon(QIcon(QStringLiteral(":/Resources/") + QLatin1String(row.icon)));
+            action->setIcon(ResourceIcon(row.icon));
         if (row.slot)
             connect(action, &QAction::triggered, this, row.slot);
-        switch (row.availability) {
-        case Availability::Ready:
-            break;
-        case Availability::Window:
-            action->setEnabled(app.IsWindowAvailable(row.window));
-            break;
-        case Availability::NotBuilt:
+        else
             action->setEnabled(false);
-            break;
-        }
         actions[static_cast<std::size_t>(row.id)] = action;
     }
-    connect(Action(ActionId::Exit), &QAction::triggered, this, &QWidget::close);
+}
+
+void VarenMix::CreateWindowActions()
+{
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        auto* action = new QAction(StringTable::tr(row.action.text), this);
+        action->setStatusTip(StringTable::tr(row.action.statusTip));
+        action->setIcon(ResourceIcon(row.action.icon));
+        const MachineWindow window = row.id;
+        connect(action, &QAction::triggered, this, [this, window] { ShowMachineWindow(window); });
+        action->setEnabled(app.IsWindowAvailable(window));
+        windowActions[static_cast<std::size_t>(window)] = action;
+    }
 }
 
 template <typename Bar>
@@ -232,16 +144,25 @@ void VarenMix::Fill(Bar* bar, Layout entries)
     }
 }
 
+template <typename Bar>
+void VarenMix::AddWindowActions(Bar* bar)
+{
+    const MachineWindowRow* previous = nullptr;
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        if (previous && previous->menuGroup != row.menuGroup)
+            bar->addSeparator();
+        bar->addAction(Action(row.id));
+        previous = &row;
+    }
+}
+
 void VarenMix::CreateMenus()
 {
     const auto separator = std::nullopt;
     Fill(menuBar()->addMenu(StringTable::tr("&File")),
          {ActionId::New, ActionId::Open, ActionId::Save, ActionId::SaveAs, separator, ActionId::ExportProject,
           ActionId::ExportData, separator, ActionId::PrintProject, ActionId::PrintData, separator, ActionId::Exit});
-    Fill(menuBar()->addMenu(StringTable::tr("View")),
-         {ActionId::Machines, ActionId::MachineDataFirst, ActionId::MachineDataSecond, separator, ActionId::Alarms,
-          ActionId::StartStop, ActionId::Status, separator, ActionId::CommSequence, ActionId::MachineText,
-          ActionId::MachineFirmware});
+    AddWindowActions(menuBar()->addMenu(StringTable::tr("View")));
     QMenu* tools = menuBar()->addMenu(StringTable::tr("Tools"));
     tools->addAction(Action(ActionId::Options));
     // The key-function editor changes what every machine's keys do; only an
@@ -256,10 +177,8 @@ void VarenMix::CreateToolBar()
     const auto separator = std::nullopt;
     QToolBar* toolBar = addToolBar(QString());
     toolBar->setObjectName(QStringLiteral("MainToolBar"));
-    Fill(toolBar,
-         {ActionId::New, ActionId::Open, ActionId::Save, separator, ActionId::Machines, ActionId::MachineDataFirst,
-          ActionId::MachineDataSecond, separator, ActionId::Alarms, ActionId::StartStop, ActionId::Status, separator,
-          ActionId::CommSequence, ActionId::MachineText, ActionId::MachineFirmware});
+    Fill(toolBar, {ActionId::New, ActionId::Open, ActionId::Save, separator});
+    AddWindowActions(toolBar);
 }
 
 void VarenMix::CreateStatusBar()
@@ -343,42 +262,17 @@ void VarenMix::SaveFileAs()
     fileCommands.SaveAs(this);
 }
 
-void VarenMix::ShowMachine()
+void VarenMix::ShowMachineWindow(MachineWindow window)
 {
-    app.ShowWindow(MachineWindow::MachineList, true);
+    const std::optional<CUsersContainer::ProtectedWindow> right = RowOf(window).action.readRight;
+    if (right && !app.Users().CanRead(this, *right, true))
+        return;
+    app.ShowWindow(window, true);
 }
-void VarenMix::ShowCommSequence()
+
+void VarenMix::Exit()
 {
-    app.ShowWindow(MachineWindow::CommSequence, true);
-}
-void VarenMix::ShowStartStop()
-{
-    app.ShowWindow(MachineWindow::StartStop, true);
-}
-void VarenMix::ShowAlarms()
-{
-    app.ShowWindow(MachineWindow::Alarms, true);
-}
-void VarenMix::ShowStatus()
-{
-    app.ShowWindow(MachineWindow::Status, true);
-}
-void VarenMix::ShowMachineDataFirst()
-{
-    app.ShowWindow(MachineWindow::MachineDataFirst, true);
-}
-void VarenMix::ShowMachineDataSecond()
-{
-    if (app.Users().CanRead(this, CUsersContainer::ConfigurationDataWindow, true))
-        app.ShowWindow(MachineWindow::MachineDataSecond, true);
-}
-void VarenMix::ShowMachineText()
-{
-    app.ShowWindow(MachineWindow::MachineText, true);
-}
-void VarenMix::ShowMachineFirmware()
-{
-    app.ShowWindow(MachineWindow::MachineFirmware, true);
+    close();
 }
 
 void VarenMix::About()
@@ -391,8 +285,12 @@ void VarenMix::SlotNewCurrentUser()
 {
     const CUsersContainer& users = app.Users();
     SetUserText(users.CurrentUserLabel());
-    Action(ActionId::MachineDataSecond)
-        ->setVisible(users.CanRead(this, CUsersContainer::ConfigurationDataWindow, false));
+    // Windows the user may not read are out of sight, in the menu and the
+    // tool bar alike.
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        if (row.action.readRight)
+            Action(row.id)->setVisible(users.CanRead(this, *row.action.readRight, false));
+    }
 }
 
 void VarenMix::closeEvent(QCloseEvent* event)

@@ -22,6 +22,8 @@ class VarenMix : public QMainWindow
     Q_OBJECT
 
 public:
+    // The program's commands; the actions that show machine windows come
+    // from the table of machine windows (machinewindows.h).
     enum class ActionId {
         New,
         Open,
@@ -31,15 +33,6 @@ public:
         ExportData,
         PrintProject,
         PrintData,
-        Machines,
-        CommSequence,
-        StartStop,
-        Alarms,
-        Status,
-        MachineDataFirst,
-        MachineDataSecond,
-        MachineText,
-        MachineFirmware,
         Exit,
         Options,
         KeyFunctions,
@@ -51,6 +44,7 @@ public:
     ~VarenMix() override;
 
     QAction* Action(ActionId id) const { return actions[static_cast<std::size_t>(id)]; }
+    QAction* Action(MachineWindow window) const { return windowActions[static_cast<std::size_t>(window)]; }
 
     // Status bar texts, as the communication thread, the users and the
     // machines report them.
@@ -67,15 +61,10 @@ public slots:
     void OpenFile();
     void SaveFile();
     void SaveFileAs();
-    void ShowMachine();
-    void ShowCommSequence();
-    void ShowStartStop();
-    void ShowAlarms();
-    void ShowStatus();
-    void ShowMachineDataFirst();
-    void ShowMachineDataSecond();
-    void ShowMachineText();
-    void ShowMachineFirmware();
+    // Shows a machine window, once the user's rights allow it.
+    void ShowMachineWindow(MachineWindow window);
+    // The close request of "&Exit".
+    void Exit();
     void About();
     void SlotNewCurrentUser();
 
@@ -89,6 +78,7 @@ private:
     static const ActionSpec ActionTable[ActionCount];
 
     void CreateActions();
+    void CreateWindowActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -96,10 +86,14 @@ private:
     using Layout = std::initializer_list<std::optional<ActionId>>;
     template <typename Bar>
     void Fill(Bar* bar, Layout entries);
+    // The machine windows' actions in table order, grouped by separators.
+    template <typename Bar>
+    void AddWindowActions(Bar* bar);
 
     CVarenMixApp& app;
     ProjectFileCommands fileCommands;
     std::array<QAction*, ActionCount> actions{};
+    std::array<QAction*, MachineWindowCount> windowActions{};
     QLabel* commLabel = nullptr;
     QLabel* userLabel = nullptr;
     QLabel* machineLabel = nullptr;

@@ -37,8 +37,8 @@ CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users, std::unique
     users.SetWarningHandler([](QObject* parent, const QString& title, const QString& text) {
         ShowWarning(qobject_cast<QWidget*>(parent), title, text);
     });
-    for (MachineWindow which : AllMachineWindows)
-        SlotOf(which).factory = DefaultFactoryOf(which);
+    for (const MachineWindowRow& row : MachineWindowTable())
+        SlotOf(row.id).factory = row.build;
     // The thread reports from its own thread: the text reaches the label
     // through the event loop.
     connect(commThread.get(), &CThreadComm::SignalPortTextChanged, this, &CVarenMixApp::SetCommStatusText);
@@ -151,8 +151,8 @@ void CVarenMixApp::SetCurrentMachineName(const QString& name)
     // described as "No machine" would share.
     const std::unique_ptr<Machine> current = project.Machines().CurrentMachine();
     if (!current) {
-        for (MachineWindow which : AllMachineWindows) {
-            if (which != MachineWindow::MachineList)
+        for (MachineWindow which : CloseOrder()) {
+            if (RowOf(which).traits.needsCurrentMachine)
                 CloseWindow(which);
         }
     }
@@ -198,7 +198,7 @@ void CVarenMixApp::ShowWindow(MachineWindow which, bool show)
 
 bool CVarenMixApp::OpenWindow(MachineWindow which)
 {
-    const MachineWindowTraits traits = TraitsOf(which);
+    const MachineWindowTraits& traits = RowOf(which).traits;
     WindowSlot& slot = SlotOf(which);
     if (!slot.factory)
         return false;
@@ -225,7 +225,7 @@ void CVarenMixApp::CloseWindow(MachineWindow which)
     WindowSlot& slot = SlotOf(which);
     if (!slot.window)
         return;
-    if (which == MachineWindow::MachineFirmware && slot.window->IsTransferRunning()) {
+    if (RowOf(which).traits.warnsWhenClosedDuringTransfer && slot.window->IsTransferRunning()) {
         ShowInformation(slot.window.get(), slot.window->windowTitle(),
                         StringTable::tr("Sending firmware... Wait for transmission to be terminated "
                                         "before closing this message box!"));
@@ -236,6 +236,6 @@ void CVarenMixApp::CloseWindow(MachineWindow which)
 
 void CVarenMixApp::CloseAllWindows()
 {
-    for (MachineWindow which : AllMachineWindows)
+    for (MachineWindow which : CloseOrder())
         CloseWindow(which);
 }

@@ -36,34 +36,15 @@ struct CycleSpec
 };
 
 // Speeds are machine values: at 0.5 per RPM, 150 is 300 RPM.
-// clang-format off: one cycle a row, its phases under it
+// One cycle a row, its phases under it.
+// clang-format off
 const CycleSpec Cycles[] = {
-    {1,
-     "Standard mix",
-     "STANDARD MIX",
-     "WATER BASED",
-     150,
-     90.0f,
-     150,
+    {1, "Standard mix", "STANDARD MIX", "WATER BASED", 150, 90.0f, 150,
      {{150, 40.0f, "Clockwise"}, {-150, 40.0f, "Counter-clockwise"}, {120, 8.0f, "Settle"}}},
-    {2,
-     "Quick shake",
-     "QUICK SHAKE",
-     "TOP UP",
-     170,
-     45.0f,
-     120,
+    {2, "Quick shake", "QUICK SHAKE", "TOP UP", 170, 45.0f, 120,
      {{170, 20.0f, "Fast clockwise"}, {-170, 20.0f, "Fast counter-clockwise"}}},
-    {3,
-     "Heavy paste",
-     "HEAVY PASTE",
-     "SLOW START",
-     120,
-     150.0f,
-     250,
-     {{80, 30.0f, "Slow start"},
-      {150, 50.0f, "Clockwise"},
-      {-150, 50.0f, "Counter-clockwise"},
+    {3, "Heavy paste", "HEAVY PASTE", "SLOW START", 120, 150.0f, 250,
+     {{80, 30.0f, "Slow start"}, {150, 50.0f, "Clockwise"}, {-150, 50.0f, "Counter-clockwise"},
       {100, 15.0f, "Slow down"}}},
 };
 // clang-format on
