@@ -4,6 +4,7 @@
 #include "userscontainer.h"
 
 #include "common/dialogex.h"
+#include "common/messagehelpers.h"
 #include "common/stringtable.h"
 #include "shell/appversion.h"
 #include "shell/dialoguserconnection.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
@@ -277,8 +277,8 @@ void VarenMix::Exit()
 
 void VarenMix::About()
 {
-    QMessageBox::about(this, StringTable::tr("About"),
-                       QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
+    ShowAbout(this, StringTable::tr("About"),
+              QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
 }
 
 void VarenMix::SlotNewCurrentUser()
