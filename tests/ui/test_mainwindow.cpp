@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -131,6 +132,17 @@ TEST_F(MainWindowTest, StatusBarStartsReadyWithItsThreeLabels)
     const int machine = main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->x();
     EXPECT_LT(comm, user);
     EXPECT_LT(user, machine);
+}
+
+// A menu entry under the pointer shows its status tip in place of "Ready";
+// when the pointer leaves it, the tip is taken back with an empty one.
+TEST_F(MainWindowTest, ReadyComesBackWhenNoStatusTipIsShown)
+{
+    main->Action(Id::New)->showStatusText(main.get());
+    EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Creates a new project"));
+    QStatusTipEvent left{QString()};
+    QApplication::sendEvent(main.get(), &left);
+    EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Ready"));
 }
 
 TEST_F(MainWindowTest, TheBackgroundPictureBesideTheProgramIsShownWhenPresent)

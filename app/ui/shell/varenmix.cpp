@@ -184,6 +184,13 @@ void VarenMix::CreateToolBar()
 void VarenMix::CreateStatusBar()
 {
     statusBar()->showMessage(StringTable::tr("Ready"));
+    // A status tip takes the place of "Ready" while the pointer is on a menu
+    // entry or a tool button, and is taken back with an empty message when
+    // the pointer leaves: "Ready" returns then.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->showMessage(StringTable::tr("Ready"));
+    });
     commLabel = new QLabel(this);
     commLabel->setObjectName(QStringLiteral("CommLabel"));
     userLabel = new QLabel(this);
