@@ -99,6 +99,22 @@ TEST_F(ProjectFilesTest, TheTitleFollowsNewOpenAndSaveAs)
     EXPECT_TRUE(project.Machines().Machines().empty());
 }
 
+// The title reads "<project> - VarenMIX"; while the project has unsaved
+// changes a star follows the project's name.
+TEST_F(ProjectFilesTest, TheTitleMarksUnsavedChanges)
+{
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title - VarenMIX"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title* - VarenMIX"));
+
+    // A name that holds the marker itself is shown as it is.
+    ChooseFile(PathOf(QStringLiteral("odd[*]")));
+    main->Action(Id::SaveAs)->trigger();
+    EXPECT_EQ(ShownTitle(), QStringLiteral("odd[*].vmp - VarenMIX"));
+    AddModifiedMachine(2, QStringLiteral("Second"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("odd[*].vmp* - VarenMIX"));
+}
+
 TEST_F(ProjectFilesTest, SaveAsAddsTheProjectExtension)
 {
     const struct
@@ -190,7 +206,7 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheNameAndTheChanges)
     EXPECT_EQ(seen.title, QStringLiteral("Save project"));
     EXPECT_FALSE(seen.text.isEmpty());
     EXPECT_EQ(project.FileName(), path);
-    EXPECT_EQ(ShownTitle(), QStringLiteral("kept.vmp - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("kept.vmp* - VarenMIX"));
     EXPECT_TRUE(project.IsModified());
 }
 

@@ -90,7 +90,8 @@ VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     connect(&app.Users(), &CUsersContainer::SignalNewCurrentUser, this, &VarenMix::SlotNewCurrentUser);
     // Nobody is logged on at start: the protected windows stay out of sight.
     app.Users().SetCurrentUser(QString());
-    connect(&app.GetProject(), &Project::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(&app.GetProject(), &Project::TitleChanged, this, &VarenMix::RefreshTitle);
+    connect(&app.GetProject(), &Project::ModifiedChanged, this, &QWidget::setWindowModified);
     RefreshTitle();
     setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
 }
@@ -238,7 +239,14 @@ void VarenMix::SetMachineText(const QString& text)
 
 void VarenMix::RefreshTitle()
 {
-    setWindowTitle(app.GetProject().WindowTitle());
+    // "[*]" is Qt's place for the modified mark: "*" while the project has
+    // unsaved changes, nothing otherwise. A "[*]" in the file name itself is
+    // doubled, which Qt shows as it is.
+    const Project& project = app.GetProject();
+    QString name = project.Title();
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(name + QLatin1String("[*] - ") + QLatin1String(ProgramName));
+    setWindowModified(project.IsModified());
 }
 
 void VarenMix::NewFile()

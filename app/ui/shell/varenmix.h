@@ -51,7 +51,8 @@ public:
     void SetCommText(const QString& portText);
     void SetUserText(const QString& text);
     void SetMachineText(const QString& text);
-    // "<project title> - VarenMIX", from the project.
+    // "<project title> - VarenMIX", from the project, with a "*" after the
+    // project's title while it has unsaved changes.
     void RefreshTitle();
     // Opens a project named on the command line.
     void OpenProjectFile(const QString& path);
