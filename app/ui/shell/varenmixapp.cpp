@@ -20,6 +20,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -54,8 +56,7 @@ CVarenMixApp::~CVarenMixApp()
     commThread.reset();
     users.SetWarningHandler({});
     ModelLog::SetSink({});
-    if (application && translator)
-        application->removeTranslator(translator.get());
+    RemoveTranslations();
     instance = nullptr;
 }
 
@@ -99,21 +100,37 @@ void CVarenMixApp::LoadTranslation()
         VARENMIX_LOG();
         return;
     }
-    if (translator) {
-        application->removeTranslator(translator.get());
-        translator.reset();
-    }
+    RemoveTranslations();
     const QString language = SettingsStore::getLanguage();
     if (language.isEmpty())
         return;
     const QString file = ProgramFiles::Find(programDirectory, language + QStringLiteral(".qm"));
     if (file.isEmpty())
         return;
-    auto loaded = std::make_unique<QTranslator>();
-    if (!loaded->load(file))
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(file))
         return;
-    application->installTranslator(loaded.get());
-    translator = std::move(loaded);
+    // The setting names the file ("ITALIANO"); the catalogue knows its
+    // language ("it_IT"), which names Qt's catalogue ("qt_it.qm"). Without
+    // one the dialogs of Qt stay English, as before.
+    auto qt = std::make_unique<QTranslator>();
+    const bool qtLoaded = qt->load(QLocale(own->language()), QStringLiteral("qt"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    application->installTranslator(own.get());
+    translators.push_back(std::move(own));
+    if (qtLoaded) {
+        application->installTranslator(qt.get());
+        translators.push_back(std::move(qt));
+    }
+}
+
+void CVarenMixApp::RemoveTranslations()
+{
+    if (application) {
+        for (const std::unique_ptr<QTranslator>& translator : translators)
+            application->removeTranslator(translator.get());
+    }
+    translators.clear();
 }
 
 void CVarenMixApp::Log(const QString& sourceFile, int line) const

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CDialogEx;
 class CThreadComm;
@@ -102,6 +103,7 @@ private:
     const WindowSlot& SlotOf(MachineWindow which) const;
     bool OpenWindow(MachineWindow which);
     void CloseWindow(MachineWindow which);
+    void RemoveTranslations();
 
     Project& project;
     CUsersContainer& users;
@@ -113,7 +115,9 @@ private:
     VarenMix* mainWindow = nullptr;
     std::array<WindowSlot, MachineWindowCount> windows;
     std::unique_ptr<CThreadComm> commThread;
-    std::unique_ptr<QTranslator> translator;
+    // The program's catalogue of the language setting, then Qt's own for the
+    // same language (file dialogs, standard buttons); empty for English.
+    std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
 // Records the place of a fault that ordinary operation never reaches.
