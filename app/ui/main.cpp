@@ -3,10 +3,11 @@
 #include "DataDirectory.h"
 #include "KovrinPlatform.h"
 #include "project.h"
-#include "settingsstore.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+
+#include "shell/settingsstore.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,11 +1,13 @@
-#include "dialogex.h"
 #include "machine.h"
-#include "settingsstore.h"
-#include "uitesthelpers.h"
-#include "varenmix.h"
 #include "project.h"
+#include "uifixture.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+
+#include "common/dialogex.h"
+#include "shell/settingsstore.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,23 +38,9 @@ public:
     bool transferring = false;
 };
 
-class ApplicationTest : public ::testing::Test
+class ApplicationTest : public UiTest::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::ClearSettings();
-        app = UiTest::MakeApp(project, users, &link);
-        app->SetApplication(qApp);
-        app->EnableSignals(true);
-        main = std::make_unique<VarenMix>(*app);
-    }
-    void TearDown() override
-    {
-        main.reset();
-        app.reset();
-    }
-
     // Installs a fake window for which and counts how often it is built.
     void InstallFake(MachineWindow which)
     {
@@ -63,11 +51,6 @@ protected:
     }
     FakeWindow* Fake(MachineWindow which) const { return static_cast<FakeWindow*>(app->Window(which)); }
 
-    Project project;
-    CUsersContainer users;
-    UiTest::FakePortGateway* link = nullptr;
-    std::unique_ptr<CVarenMixApp> app;
-    std::unique_ptr<VarenMix> main;
     int built = 0;
 };
 
@@ -125,52 +108,44 @@ TEST_F(ApplicationTest, MachineWindowsNeedACurrentMachineTheListDoesNot)
     app->ShowWindow(MachineWindow::MachineList, true);
     EXPECT_NE(app->Window(MachineWindow::MachineList), nullptr);
 
-    auto machine = std::make_unique<Machine>(&project.Machines());
-    machine->SetId(3);
-    machine->SetDescription(QString());
-    project.Machines().AppendMachine(std::move(machine));
+    AddMachine(3);
     project.Machines().SetCurrentMachine(3, true);
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ Machine 3 ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ Machine 3 ]"));
     app->ShowWindow(MachineWindow::Alarms, true);
     EXPECT_NE(app->Window(MachineWindow::Alarms), nullptr);
 
     // Without a current machine only the machine list stays open.
     project.Machines().SetCurrentMachine(3, false);
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ No machine ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ No machine ]"));
     EXPECT_EQ(app->Window(MachineWindow::Alarms), nullptr);
     EXPECT_NE(app->Window(MachineWindow::MachineList), nullptr);
 }
 
 TEST_F(ApplicationTest, ThePortFollowsTheCurrentMachine)
 {
-    auto machine = std::make_unique<Machine>(&project.Machines());
-    machine->SetId(2);
-    machine->SetPortNumber(4);
-    project.Machines().AppendMachine(std::move(machine));
-    const QLabel* comm = main->findChild<QLabel*>(QStringLiteral("CommLabel"));
-    EXPECT_EQ(comm->text(), QStringLiteral("[ COM OFF ]"));
+    AddMachine(2, QString(), 4);
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OFF ]"));
 
     project.Machines().SetCurrentMachine(2, true);
     ASSERT_FALSE(link->calls.empty());
     EXPECT_TRUE(link->calls.back().hadMachine);
     EXPECT_EQ(link->calls.back().port, 4);
     EXPECT_TRUE(link->calls.back().open);
-    EXPECT_EQ(comm->text(), QStringLiteral("[ COM ON ]"));
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
 
     project.Machines().SetCurrentMachine(2, false);
     EXPECT_FALSE(link->calls.back().open);
-    EXPECT_EQ(comm->text(), QStringLiteral("[ COM OFF ]"));
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OFF ]"));
 
     link->openSucceeds = false;
     project.Machines().SetCurrentMachine(2, true);
-    EXPECT_EQ(comm->text(), QStringLiteral("[ COM OPEN ERROR ]"));
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OPEN ERROR ]"));
 }
 
 TEST_F(ApplicationTest, ClosingTheFirmwareWindowDuringATransferTellsTheUserFirst)
 {
     InstallFake(MachineWindow::MachineFirmware);
-    auto machine = std::make_unique<Machine>(&project.Machines());
-    project.Machines().AppendMachine(std::move(machine));
+    AddMachine(1);
     project.Machines().SetCurrentMachine(1, true);
     app->ShowWindow(MachineWindow::MachineFirmware, true);
     Fake(MachineWindow::MachineFirmware)->setWindowTitle(QStringLiteral("Machine firmware"));
@@ -180,8 +155,9 @@ TEST_F(ApplicationTest, ClosingTheFirmwareWindowDuringATransferTellsTheUserFirst
     UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
     app->CloseAllWindows();
     EXPECT_EQ(seen.title, QStringLiteral("Machine firmware"));
-    EXPECT_EQ(seen.text, QStringLiteral("Sending firmware... Wait for transmission to be terminated before closing "
-                                        "this message box!"));
+    EXPECT_EQ(seen.text,
+              QStringLiteral("Sending firmware... Wait for transmission to be terminated before closing "
+                             "this message box!"));
     EXPECT_EQ(app->Window(MachineWindow::MachineFirmware), nullptr);
 }
 
@@ -190,20 +166,20 @@ TEST_F(ApplicationTest, NewCurrentMachineIsSignalledOnlyWhileSignalsAreEnabled)
     QSignalSpy spy(app.get(), &CVarenMixApp::SignalNewCurrentMachine);
     app->SetCurrentMachineName(QStringLiteral("[ Mixer 1 ]"));
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ Mixer 1 ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ Mixer 1 ]"));
 
     app->EnableSignals(false);
     app->SetCurrentMachineName(QStringLiteral("[ Mixer 2 ]"));
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->text(), QStringLiteral("[ Mixer 2 ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ Mixer 2 ]"));
 }
 
 TEST_F(ApplicationTest, StatusTextsReachTheMainWindowLabels)
 {
     app->SetCommStatusText(QStringLiteral("COM ON"));
     app->SetUserText(QStringLiteral("[ Installer ]"));
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("CommLabel"))->text(), QStringLiteral("[ COM ON ]"));
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("UserLabel"))->text(), QStringLiteral("[ Installer ]"));
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
+    EXPECT_EQ(LabelText("UserLabel"), QStringLiteral("[ Installer ]"));
 }
 
 TEST_F(ApplicationTest, ARememberedGeometryIsRestoredOnlyWhenComplete)
@@ -214,11 +190,8 @@ TEST_F(ApplicationTest, ARememberedGeometryIsRestoredOnlyWhenComplete)
         int left, top, width, height;
         bool restored;
     } cases[] = {
-        {40, 50, 300, 200, true},
-        {0, 50, 300, 200, false},
-        {40, 0, 300, 200, false},
-        {40, 50, 0, 200, false},
-        {40, 50, 300, 0, false},
+        {40, 50, 300, 200, true}, {0, 50, 300, 200, false}, {40, 0, 300, 200, false},
+        {40, 50, 0, 200, false},  {40, 50, 300, 0, false},
     };
     for (const auto& c : cases) {
         UiTest::WriteSetting(QStringLiteral("WindowSize/DialogAlarmsLeft"), c.left);

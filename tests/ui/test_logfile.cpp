@@ -1,9 +1,11 @@
-#include "logfile.h"
 #include "modellog.h"
-#include "uitesthelpers.h"
 #include "project.h"
+#include "uifixture.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+
+#include "shell/logfile.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +29,15 @@ TEST(LogFile, FirstRecordCreatesTheFileWithItsHeaderLaterOnesOnlyAppend)
     const QDateTime second(QDate(2024, 12, 31), QTime(23, 59, 59));
 
     LogFile::Append(path, first, QStringLiteral("./varenmix.cpp"), 42);
-    EXPECT_EQ(ReadAll(path), QByteArray("VarenMIX 3.4.0 Log File\r\n"
-                                        "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("VarenMIX 3.4.0 Log File\r\n"
+                         "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"));
 
     LogFile::Append(path, second, QStringLiteral("./users.cpp"), 7);
-    EXPECT_EQ(ReadAll(path), QByteArray("VarenMIX 3.4.0 Log File\r\n"
-                                        "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"
-                                        "31/12/2024 23:59:59 \"./users.cpp\" 7\r\n"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("VarenMIX 3.4.0 Log File\r\n"
+                         "07/03/2024 09:05:02 \"./varenmix.cpp\" 42\r\n"
+                         "31/12/2024 23:59:59 \"./users.cpp\" 7\r\n"));
 }
 
 TEST(LogFile, AFileThatCannotBeOpenedLosesTheRecordQuietly)
@@ -50,42 +54,40 @@ TEST(LogFile, CallSitesNameThemselvesWithoutTheBuildFolders)
     EXPECT_EQ(LogFile::SourceName("dialogex.cpp"), QStringLiteral("./dialogex.cpp"));
 }
 
-TEST(LogFile, TheApplicationLogsIntoItsStateFolder)
+using LogFileTest = UiTest::Fixture;
+
+TEST_F(LogFileTest, TheApplicationLogsIntoItsStateFolder)
 {
     QTemporaryDir state;
-    Project project;
-    CUsersContainer users;
-    const auto owner = UiTest::MakeApp(project, users);
-    CVarenMixApp& app = *owner;
-    app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
-    EXPECT_EQ(app.LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
-    EXPECT_EQ(app.ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
+    app->SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
+    EXPECT_EQ(app->LogFilePath(), state.filePath(QStringLiteral("varenmix.log")));
+    EXPECT_EQ(app->ProgramDirectory(), QStringLiteral("/opt/varenmix/bin"));
 
     const int line = __LINE__ + 1;
     VARENMIX_LOG();
-    const QList<QByteArray> lines = ReadAll(app.LogFilePath()).split('\n');
+    const QList<QByteArray> lines = ReadAll(app->LogFilePath()).split('\n');
     ASSERT_EQ(lines.size(), 3); // header, record, and the empty rest after the last CR LF
     EXPECT_EQ(lines[0], QByteArray("VarenMIX 3.4.0 Log File\r"));
     EXPECT_TRUE(lines[1].endsWith(" \"./test_logfile.cpp\" " + QByteArray::number(line) + "\r"))
         << lines[1].toStdString();
-    EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss"))
-                    .isValid());
+    EXPECT_TRUE(
+        QDateTime::fromString(QString::fromLatin1(lines[1].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss")).isValid());
 }
 
-TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)
+TEST_F(LogFileTest, TheModelsInternalFaultsGoToTheProgramLog)
 {
     QTemporaryDir state;
-    Project project;
-    CUsersContainer users;
-    {
-        const auto owner = UiTest::MakeApp(project, users);
-        CVarenMixApp& app = *owner;
-        app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
-        MODEL_LOG();
-        EXPECT_TRUE(ReadAll(app.LogFilePath()).contains("\"./test_logfile.cpp\""));
-    }
-    // Without the application the records no longer reach a file.
+    app->SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
+    const QString path = app->LogFilePath();
     MODEL_LOG();
+    EXPECT_TRUE(ReadAll(path).contains("\"./test_logfile.cpp\""));
+
+    // Without the application the records no longer reach a file.
+    main.reset();
+    app.reset();
+    const QByteArray before = ReadAll(path);
+    MODEL_LOG();
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-#include "dialoguserconnection.h"
-#include "uitesthelpers.h"
 #include "project.h"
+#include "uifixture.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+
+#include "shell/dialoguserconnection.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,23 +22,9 @@ namespace {
 
 using Id = VarenMix::ActionId;
 
-class LogonTest : public ::testing::Test
+class LogonTest : public UiTest::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::ClearSettings();
-        app = UiTest::MakeApp(project, users);
-        app->SetApplication(qApp);
-        main = std::make_unique<VarenMix>(*app);
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        app.reset();
-    }
-
     // Opens the logon dialog with its keys and lets steps work in it; steps
     // must close the dialog.
     void Logon(std::function<void(QDialog*)> steps)
@@ -69,7 +57,7 @@ protected:
 
     bool ProtectedActionShown() const
     {
-        const QAction* action = main->Action(Id::MachineDataSecond);
+        const QAction* action = main->Action(MachineWindow::MachineDataSecond);
         const QToolBar* bar = main->findChild<QToolBar*>();
         const QWidget* button = bar->widgetForAction(const_cast<QAction*>(action));
         // The tool bar lays out its buttons on its next pass of the event loop.
@@ -77,12 +65,7 @@ protected:
         EXPECT_EQ(button->isVisible(), action->isVisible());
         return action->isVisible();
     }
-    QString UserLabel() const { return main->findChild<QLabel*>(QStringLiteral("UserLabel"))->text(); }
-
-    Project project;
-    CUsersContainer users;
-    std::unique_ptr<CVarenMixApp> app;
-    std::unique_ptr<VarenMix> main;
+    QString UserLabel() const { return LabelText("UserLabel"); }
 };
 
 TEST_F(LogonTest, TheProtectedDataActionFollowsTheUserAtOnce)
@@ -171,7 +154,7 @@ TEST_F(LogonTest, OpeningTheProtectedDataWithoutTheRightWarns)
     UiTest::MessageSeen seen;
     UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
     // The hidden action cannot be triggered; its slot still checks.
-    main->ShowMachineDataSecond();
+    main->ShowMachineWindow(MachineWindow::MachineDataSecond);
     EXPECT_EQ(seen.title, QStringLiteral("VarenMIX"));
     EXPECT_EQ(seen.text, QStringLiteral("Data reading not allowed for this user!"));
     EXPECT_EQ(app->Window(MachineWindow::MachineDataSecond), nullptr);

@@ -1,8 +1,10 @@
-#include "uitesthelpers.h"
-#include "varenmix.h"
 #include "project.h"
+#include "uifixture.h"
+#include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmixapp.h"
+
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -22,39 +25,14 @@ namespace {
 
 using Id = VarenMix::ActionId;
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public UiTest::Fixture
 {
 protected:
-    void SetUp() override { UiTest::ClearSettings(); }
-
-    // Builds the window the way the program does, for a program that lies
-    // in programDirectory.
-    void Build(const QString& programDirectory = QString())
-    {
-        app = UiTest::MakeApp(project, users);
-        app->SetApplication(qApp);
-        if (!programDirectory.isEmpty())
-            app->SetPaths(programDirectory + QStringLiteral("/VarenMix"), UiTest::SandboxPath());
-        main = std::make_unique<VarenMix>(*app);
-    }
-    void TearDown() override
-    {
-        main.reset();
-        app.reset();
-    }
-
     QMenu* Menu(int index) const { return main->menuBar()->actions().at(index)->menu(); }
-    QString Label(const char* name) const { return main->findChild<QLabel*>(QLatin1String(name))->text(); }
-
-    Project project;
-    CUsersContainer users;
-    std::unique_ptr<CVarenMixApp> app;
-    std::unique_ptr<VarenMix> main;
 };
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
 {
-    Build();
     QStringList titles;
     for (QAction* menu : main->menuBar()->actions())
         titles << menu->text();
@@ -73,17 +51,18 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
     const QList<QToolBar*> bars = main->findChildren<QToolBar*>();
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars[0]->windowTitle(), QString());
-    EXPECT_EQ(UiTest::ActionTexts(bars[0]),
-              (QStringList{"&New", "&Open", "&Save", "|", "Machines", "Machine configuration data",
-                           "Machine configuration data (protected)", "|", "Alarms", "Start/Stop cycle",
-                           "Machine status", "|", "Send and receive project", "Machine display messages",
-                           "Machine firmware"}));
+    EXPECT_EQ(
+        UiTest::ActionTexts(bars[0]),
+        (QStringList{"&New", "&Open", "&Save", "|", "Machines", "Machine configuration data",
+                     "Machine configuration data (protected)", "|", "Alarms", "Start/Stop cycle", "Machine status", "|",
+                     "Send and receive project", "Machine display messages", "Machine firmware"}));
 }
 
 TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
 {
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options"}));
     UiTest::WriteSetting(QStringLiteral("Settings/MachineKeyFunctionModify"), true);
-    Build();
+    RebuildMainWindow();
     EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Machine keys functions"}));
 
     // The menu is fixed at start-up: changing the setting later changes nothing.
@@ -93,38 +72,38 @@ TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
 
 TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 {
-    Build();
+    using Window = MachineWindow;
     const struct
     {
-        Id id;
+        const QAction* action;
         const char* shortcut;
         const char* tip;
         bool icon;
     } cases[] = {
-        {Id::New, "Ctrl+N", "Creates a new project", true},
-        {Id::Open, "Ctrl+O", "Opens an existing project", true},
-        {Id::Save, "Ctrl+S", "Saves the project", true},
-        {Id::SaveAs, "", "Saves the project with a new name", false},
-        {Id::ExportProject, "", "Export project", false},
-        {Id::ExportData, "", "Saves data of some windows as a text file", false},
-        {Id::PrintProject, "Ctrl+P", "Prints the project", false},
-        {Id::PrintData, "", "Prints data of some windows", false},
-        {Id::Machines, "", "Displays the list of machines", true},
-        {Id::CommSequence, "", "Displays send and receive project window", true},
-        {Id::StartStop, "", "Displays the cycle Start/Stop window", true},
-        {Id::Alarms, "", "Displays machine alarms window", true},
-        {Id::Status, "", "Displays the machine status window", true},
-        {Id::MachineDataFirst, "", "Displays machine configuration window", true},
-        {Id::MachineDataSecond, "", "Displays protected machine configuration data window", true},
-        {Id::MachineText, "", "Shows the machine display messages window", true},
-        {Id::MachineFirmware, "", "Displays the send machine firmware window", true},
-        {Id::Exit, "Ctrl+E", "Quits the application; prompts to save project", false},
-        {Id::Options, "", "Displays the program options window", false},
-        {Id::KeyFunctions, "", "Displays the window to edit default functions of machine keys", false},
-        {Id::About, "Ctrl+I", "Displays program information", false},
+        {main->Action(Id::New), "Ctrl+N", "Creates a new project", true},
+        {main->Action(Id::Open), "Ctrl+O", "Opens an existing project", true},
+        {main->Action(Id::Save), "Ctrl+S", "Saves the project", true},
+        {main->Action(Id::SaveAs), "", "Saves the project with a new name", false},
+        {main->Action(Id::ExportProject), "", "Export project", false},
+        {main->Action(Id::ExportData), "", "Saves data of some windows as a text file", false},
+        {main->Action(Id::PrintProject), "Ctrl+P", "Prints the project", false},
+        {main->Action(Id::PrintData), "", "Prints data of some windows", false},
+        {main->Action(Window::MachineList), "", "Displays the list of machines", true},
+        {main->Action(Window::CommSequence), "", "Displays send and receive project window", true},
+        {main->Action(Window::StartStop), "", "Displays the cycle Start/Stop window", true},
+        {main->Action(Window::Alarms), "", "Displays machine alarms window", true},
+        {main->Action(Window::Status), "", "Displays the machine status window", true},
+        {main->Action(Window::MachineDataFirst), "", "Displays machine configuration window", true},
+        {main->Action(Window::MachineDataSecond), "", "Displays protected machine configuration data window", true},
+        {main->Action(Window::MachineText), "", "Shows the machine display messages window", true},
+        {main->Action(Window::MachineFirmware), "", "Displays the send machine firmware window", true},
+        {main->Action(Id::Exit), "Ctrl+E", "Quits the application; prompts to save project", false},
+        {main->Action(Id::Options), "", "Displays the program options window", false},
+        {main->Action(Id::KeyFunctions), "", "Displays the window to edit default functions of machine keys", false},
+        {main->Action(Id::About), "Ctrl+I", "Displays program information", false},
     };
     for (const auto& c : cases) {
-        const QAction* action = main->Action(c.id);
+        const QAction* action = c.action;
         EXPECT_EQ(action->shortcut().toString(), QLatin1String(c.shortcut)) << action->text().toStdString();
         EXPECT_EQ(action->statusTip(), QLatin1String(c.tip));
         EXPECT_EQ(!action->icon().isNull(), c.icon) << action->text().toStdString();
@@ -137,7 +116,6 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 // Functions that later parts of the program bring must not pretend to work.
 TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
 {
-    Build();
     for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Options, Id::KeyFunctions})
         EXPECT_FALSE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
     for (Id id : {Id::Exit, Id::About})
@@ -146,11 +124,9 @@ TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
 
 TEST_F(MainWindowTest, StatusBarStartsReadyWithItsThreeLabels)
 {
-    Build();
     EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Ready"));
-    EXPECT_EQ(Label("CommLabel"), QStringLiteral("[ COM OFF ]"));
-    EXPECT_EQ(Label("MachineLabel"), QStringLiteral("[ No machine ]"));
-    main->show();
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OFF ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ No machine ]"));
     const int comm = main->findChild<QLabel*>(QStringLiteral("CommLabel"))->x();
     const int user = main->findChild<QLabel*>(QStringLiteral("UserLabel"))->x();
     const int machine = main->findChild<QLabel*>(QStringLiteral("MachineLabel"))->x();
@@ -158,24 +134,33 @@ TEST_F(MainWindowTest, StatusBarStartsReadyWithItsThreeLabels)
     EXPECT_LT(user, machine);
 }
 
+// A menu entry under the pointer shows its status tip in place of "Ready";
+// when the pointer leaves it, the tip is taken back with an empty one.
+TEST_F(MainWindowTest, ReadyComesBackWhenNoStatusTipIsShown)
+{
+    main->Action(Id::New)->showStatusText(main.get());
+    EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Creates a new project"));
+    QStatusTipEvent left{QString()};
+    QApplication::sendEvent(main.get(), &left);
+    EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Ready"));
+}
+
 TEST_F(MainWindowTest, TheBackgroundPictureBesideTheProgramIsShownWhenPresent)
 {
     QTemporaryDir programDirectory;
-    Build(programDirectory.path());
+    SetProgramDirectory(programDirectory.path());
+    RebuildMainWindow();
     EXPECT_TRUE(main->findChild<QLabel*>(QStringLiteral("ImageLabel"))->pixmap().isNull());
 
     QImage picture(32, 16, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(QDir(programDirectory.path()).filePath(QStringLiteral("background.png"))));
-    main.reset();
-    app.reset();
-    Build(programDirectory.path());
+    RebuildMainWindow();
     EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("ImageLabel"))->pixmap().size(), QSize(32, 16));
 }
 
 TEST_F(MainWindowTest, AboutNamesTheProgramAndItsVersion)
 {
-    Build();
     UiTest::MessageSeen seen;
     UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
     main->Action(Id::About)->trigger();

@@ -1,10 +1,12 @@
-#include "dialogex.h"
 #include "machine.h"
 #include "project.h"
+#include "uifixture.h"
 #include "uitesthelpers.h"
 #include "userscontainer.h"
-#include "varenmix.h"
-#include "varenmixapp.h"
+
+#include "common/dialogex.h"
+#include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,37 +23,22 @@ namespace {
 
 using Id = VarenMix::ActionId;
 
-class ProjectFilesTest : public ::testing::Test
+class ProjectFilesTest : public UiTest::Fixture
 {
 protected:
     void SetUp() override
     {
-        UiTest::ClearSettings();
-        app = UiTest::MakeApp(project, users);
-        app->SetApplication(qApp);
-        app->EnableSignals(true);
+        UiTest::Fixture::SetUp();
         // A stand-in machine list, so that its automatic opening shows.
         app->SetWindowFactory(MachineWindow::MachineList, [this](CThreadComm*, QWidget* parent) {
             ++machineListsBuilt;
             return std::make_unique<CDialogEx>(parent);
         });
-        main = std::make_unique<VarenMix>(*app);
-        main->show();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        app.reset();
     }
 
-    QString PathOf(const QString& name) const { return QDir(folder.path()).filePath(name); }
-
-    void AddMachine(quint32 id, const QString& description)
+    void AddModifiedMachine(quint32 id, const QString& description)
     {
-        auto machine = std::make_unique<Machine>(&project.Machines());
-        machine->SetId(id);
-        machine->SetDescription(description);
-        project.Machines().AppendMachine(std::move(machine));
+        AddMachine(id, description);
         project.SetModified(true);
     }
 
@@ -85,24 +72,19 @@ protected:
         return PathOf(name);
     }
 
-    QTemporaryDir folder;
-    Project project;
-    CUsersContainer users;
-    std::unique_ptr<CVarenMixApp> app;
-    std::unique_ptr<VarenMix> main;
     int machineListsBuilt = 0;
 };
 
 TEST_F(ProjectFilesTest, TheTitleFollowsNewOpenAndSaveAs)
 {
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("No title - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title - VarenMIX"));
 
     const QString path = WriteProjectFile(QStringLiteral("plant.vmp"), QStringLiteral("Line 4 mixer"));
     QString dialogTitle;
     ChooseFile(path, &dialogTitle);
     main->Action(Id::Open)->trigger();
     EXPECT_EQ(dialogTitle, QStringLiteral("Open"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("plant.vmp - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("plant.vmp - VarenMIX"));
     ASSERT_EQ(project.Machines().Machines().size(), 1u);
     EXPECT_EQ(project.Machines().Machines()[0]->Description(), QStringLiteral("Line 4 mixer"));
     EXPECT_FALSE(project.IsModified());
@@ -110,11 +92,27 @@ TEST_F(ProjectFilesTest, TheTitleFollowsNewOpenAndSaveAs)
     ChooseFile(PathOf(QStringLiteral("copy")), &dialogTitle);
     main->Action(Id::SaveAs)->trigger();
     EXPECT_EQ(dialogTitle, QStringLiteral("Save as"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("copy.vmp - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("copy.vmp - VarenMIX"));
 
     main->Action(Id::New)->trigger();
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("No title - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title - VarenMIX"));
     EXPECT_TRUE(project.Machines().Machines().empty());
+}
+
+// The title reads "<project> - VarenMIX"; while the project has unsaved
+// changes a star follows the project's name.
+TEST_F(ProjectFilesTest, TheTitleMarksUnsavedChanges)
+{
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title - VarenMIX"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title* - VarenMIX"));
+
+    // A name that holds the marker itself is shown as it is.
+    ChooseFile(PathOf(QStringLiteral("odd[*]")));
+    main->Action(Id::SaveAs)->trigger();
+    EXPECT_EQ(ShownTitle(), QStringLiteral("odd[*].vmp - VarenMIX"));
+    AddModifiedMachine(2, QStringLiteral("Second"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("odd[*].vmp* - VarenMIX"));
 }
 
 TEST_F(ProjectFilesTest, SaveAsAddsTheProjectExtension)
@@ -129,7 +127,7 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheProjectExtension)
         {"third.VMP", "third.VMP"},
         {"fourth.vmp.txt", "fourth.vmp.txt.vmp"},
     };
-    AddMachine(1, QStringLiteral("Mixer"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
     for (const auto& name : names) {
         ChooseFile(PathOf(QLatin1String(name.typed)));
         main->Action(Id::SaveAs)->trigger();
@@ -141,8 +139,12 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheProjectExtension)
 TEST_F(ProjectFilesTest, SaveAsOverAnExistingFileAsksFirst)
 {
     const QString path = WriteProjectFile(QStringLiteral("existing.vmp"), QStringLiteral("Old"));
-    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    AddMachine(9, QStringLiteral("New one"));
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    AddModifiedMachine(9, QStringLiteral("New one"));
 
     UiTest::MessageSeen seen;
     ChooseFile(PathOf(QStringLiteral("existing")));
@@ -172,7 +174,7 @@ TEST_F(ProjectFilesTest, AFileThatCannotBeReadIsReportedAndLeavesAnEmptyProject)
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("this is not a project file at all, just some words");
     garbage.close();
-    AddMachine(1, QStringLiteral("Mixer"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
     project.SetModified(false);
 
     UiTest::MessageSeen seen;
@@ -182,7 +184,7 @@ TEST_F(ProjectFilesTest, AFileThatCannotBeReadIsReportedAndLeavesAnEmptyProject)
     EXPECT_EQ(seen.title, QStringLiteral("Open project"));
     EXPECT_EQ(seen.text, QStringLiteral("Invalid file type!"));
     EXPECT_TRUE(project.Machines().Machines().empty());
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("No title - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("No title - VarenMIX"));
     // The file was chosen: the machine list opens even after the failure.
     EXPECT_EQ(machineListsBuilt, 1);
 }
@@ -192,7 +194,7 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheNameAndTheChanges)
     const QString path = WriteProjectFile(QStringLiteral("kept.vmp"), QStringLiteral("Old"));
     ChooseFile(path);
     main->Action(Id::Open)->trigger();
-    AddMachine(5, QStringLiteral("Added"));
+    AddModifiedMachine(5, QStringLiteral("Added"));
 
     // A folder where the file should be: no file can replace it.
     QDir(folder.path()).mkdir(QStringLiteral("taken.vmp"));
@@ -204,7 +206,7 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheNameAndTheChanges)
     EXPECT_EQ(seen.title, QStringLiteral("Save project"));
     EXPECT_FALSE(seen.text.isEmpty());
     EXPECT_EQ(project.FileName(), path);
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("kept.vmp - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("kept.vmp* - VarenMIX"));
     EXPECT_TRUE(project.IsModified());
 }
 
@@ -227,12 +229,12 @@ TEST_F(ProjectFilesTest, TheMachineListOpensAfterNewAndOpenWhenTheSettingSaysSo)
     ChooseFile(QString());
     main->Action(Id::Open)->trigger();
     EXPECT_EQ(machineListsBuilt, 1);
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("a.vmp - VarenMIX"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("a.vmp - VarenMIX"));
 }
 
 TEST_F(ProjectFilesTest, CancellingTheSaveQuestionKeepsTheProgramRunningWithItsWindowsClosed)
 {
-    AddMachine(1, QStringLiteral("Mixer"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
     app->ShowWindow(MachineWindow::MachineList, true);
     QPointer<CDialogEx> list = app->Window(MachineWindow::MachineList);
     ASSERT_TRUE(list);
@@ -254,7 +256,7 @@ TEST_F(ProjectFilesTest, CancellingTheSaveQuestionKeepsTheProgramRunningWithItsW
 
 TEST_F(ProjectFilesTest, SavingAtTheQuestionAsksForANameAndACancelledNameKeepsTheProgram)
 {
-    AddMachine(1, QStringLiteral("Mixer"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
 
     // "Yes", then no name: the changes would be lost, so nothing closes.
     UiTest::AnswerNextMessage(QMessageBox::Yes);
@@ -271,7 +273,7 @@ TEST_F(ProjectFilesTest, SavingAtTheQuestionAsksForANameAndACancelledNameKeepsTh
 
 TEST_F(ProjectFilesTest, NewOnAModifiedProjectAsksAndCancelKeepsIt)
 {
-    AddMachine(1, QStringLiteral("Mixer"));
+    AddModifiedMachine(1, QStringLiteral("Mixer"));
     UiTest::AnswerNextMessage(QMessageBox::Cancel);
     main->Action(Id::New)->trigger();
     EXPECT_EQ(project.Machines().Machines().size(), 1u);
@@ -288,7 +290,7 @@ TEST_F(ProjectFilesTest, SaveWritesTheOpenFileWithoutAskingForAName)
     const QString path = WriteProjectFile(QStringLiteral("direct.vmp"), QStringLiteral("Before"));
     ChooseFile(path);
     main->Action(Id::Open)->trigger();
-    AddMachine(2, QStringLiteral("Second"));
+    AddModifiedMachine(2, QStringLiteral("Second"));
     main->Action(Id::Save)->trigger();
     EXPECT_FALSE(project.IsModified());
     Project reread;

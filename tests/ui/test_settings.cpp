@@ -1,5 +1,6 @@
-#include "settingsstore.h"
 #include "uitesthelpers.h"
+
+#include "shell/settingsstore.h"
 
 #include <QVariant>
 
@@ -45,9 +46,15 @@ TEST_F(SettingsTest, FlagsReadBackWhateverFormTheyWereWrittenIn)
         QVariant stored;
         bool expected;
     } forms[] = {
-        {true, true},   {false, false}, {1, true},          {0, false},
-        {2, true},      {QStringLiteral("1"), true},       {QStringLiteral("0"), false},
-        {QStringLiteral("true"), true}, {QStringLiteral("False"), false},
+        {true, true},
+        {false, false},
+        {1, true},
+        {0, false},
+        {2, true},
+        {QStringLiteral("1"), true},
+        {QStringLiteral("0"), false},
+        {QStringLiteral("true"), true},
+        {QStringLiteral("False"), false},
     };
     for (const FlagCase& flag : Flags) {
         for (const auto& form : forms) {

@@ -1,7 +1,6 @@
 #include "uitesthelpers.h"
 
 #include "machine.h"
-#include "varenmixapp.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,11 +10,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTest>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,16 +80,6 @@ bool FakePortGateway::OpenPort(const Machine* machine, bool open)
 {
     calls.push_back({machine != nullptr, machine ? machine->PortNumber() : quint8(0), open});
     return !open || (machine && openSucceeds);
-}
-
-std::unique_ptr<CVarenMixApp> MakeApp(Project& project, CUsersContainer& users, FakePortGateway** link)
-{
-    auto gateway = std::make_unique<FakePortGateway>();
-    if (link)
-        *link = gateway.get();
-    auto app = std::make_unique<CVarenMixApp>(project, users, std::move(gateway));
-    app->SetApplication(qApp);
-    return app;
 }
 
 void SetUpSandbox()

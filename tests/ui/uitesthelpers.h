@@ -1,23 +1,18 @@
-#ifndef UITESTHELPERS_H
-#define UITESTHELPERS_H
+#pragma once
+
+#include "portgateway.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-#include "portgateway.h"
-
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 class QAbstractButton;
 class QFileDialog;
 class QMessageBox;
-class CUsersContainer;
-class CVarenMixApp;
-class Project;
 class QWidget;
 
 namespace UiTest {
@@ -39,10 +34,6 @@ struct FakePortGateway : PortGateway
     bool openSucceeds = true;
     std::vector<Call> calls;
 };
-
-// The application object of a test: the program's, on a fake link. When
-// link is given it receives the fake (owned by the application).
-std::unique_ptr<CVarenMixApp> MakeApp(Project& project, CUsersContainer& users, FakePortGateway** link = nullptr);
 
 // Points the settings store at a private temporary folder.
 void SetUpSandbox();
@@ -87,5 +78,3 @@ inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
-
-#endif

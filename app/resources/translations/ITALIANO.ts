@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Log off</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
 </context>
 <context>
@@ -737,6 +737,10 @@
     <message>
         <source>Displays program information</source>
         <translation>Visualizza le informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>Action correctly executed</source>
+        <translation>Azione eseguita correttamente</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #include "sampleproject.h"
 
-#include "machine.h"
 #include "defmachinekey.h"
+#include "machine.h"
 #include "machinesequence.h"
 #include "prgmachinekey.h"
 #include "project.h"
@@ -18,7 +18,7 @@ constexpr float TicksPerSecond = 50.0f;
 
 struct PhaseSpec
 {
-    qint16 speed;  // speed value; negative turns counter-clockwise
+    qint16 speed; // speed value; negative turns counter-clockwise
     float seconds;
     const char* description;
 };
@@ -36,6 +36,8 @@ struct CycleSpec
 };
 
 // Speeds are machine values: at 0.5 per RPM, 150 is 300 RPM.
+// One cycle a row, its phases under it.
+// clang-format off
 const CycleSpec Cycles[] = {
     {1, "Standard mix", "STANDARD MIX", "WATER BASED", 150, 90.0f, 150,
      {{150, 40.0f, "Clockwise"}, {-150, 40.0f, "Counter-clockwise"}, {120, 8.0f, "Settle"}}},
@@ -45,6 +47,7 @@ const CycleSpec Cycles[] = {
      {{80, 30.0f, "Slow start"}, {150, 50.0f, "Clockwise"}, {-150, 50.0f, "Counter-clockwise"},
       {100, 15.0f, "Slow down"}}},
 };
+// clang-format on
 
 std::unique_ptr<Machine> SampleMachine(MachineContainer& container, quint8 portNumber)
 {

@@ -1,5 +1,4 @@
-#ifndef SAMPLEPROJECT_H
-#define SAMPLEPROJECT_H
+#pragma once
 
 #include <QString>
 #include <QtGlobal>
@@ -17,5 +16,3 @@ namespace SampleProject {
 QString Build(Project& project, quint8 portNumber);
 
 } // namespace SampleProject
-
-#endif

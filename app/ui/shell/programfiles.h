@@ -1,5 +1,4 @@
-#ifndef PROGRAMFILES_H
-#define PROGRAMFILES_H
+#pragma once
 
 #include <QString>
 #include <QStringList>
@@ -18,5 +17,3 @@ QStringList SearchFolders(const QString& programDirectory);
 QString Find(const QString& programDirectory, const QString& fileName);
 
 } // namespace ProgramFiles
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DIALOGUSERCONNECTION_H
-#define DIALOGUSERCONNECTION_H
+#pragma once
 
 #include <QDialog>
 
@@ -35,5 +34,3 @@ private:
 
 // Runs the logon dialog modally over parent.
 void ShowLogon(CUsersContainer& users, QWidget* parent);
-
-#endif

@@ -1,8 +1,7 @@
-#ifndef VARENMIX_H
-#define VARENMIX_H
+#pragma once
 
-#include "machinewindows.h"
-#include "projectfilecommands.h"
+#include "shell/machinewindows.h"
+#include "shell/projectfilecommands.h"
 
 #include <QMainWindow>
 
@@ -23,6 +22,8 @@ class VarenMix : public QMainWindow
     Q_OBJECT
 
 public:
+    // The program's commands; the actions that show machine windows come
+    // from the table of machine windows (machinewindows.h).
     enum class ActionId {
         New,
         Open,
@@ -32,15 +33,6 @@ public:
         ExportData,
         PrintProject,
         PrintData,
-        Machines,
-        CommSequence,
-        StartStop,
-        Alarms,
-        Status,
-        MachineDataFirst,
-        MachineDataSecond,
-        MachineText,
-        MachineFirmware,
         Exit,
         Options,
         KeyFunctions,
@@ -52,13 +44,15 @@ public:
     ~VarenMix() override;
 
     QAction* Action(ActionId id) const { return actions[static_cast<std::size_t>(id)]; }
+    QAction* Action(MachineWindow window) const { return windowActions[static_cast<std::size_t>(window)]; }
 
     // Status bar texts, as the communication thread, the users and the
     // machines report them.
     void SetCommText(const QString& portText);
     void SetUserText(const QString& text);
     void SetMachineText(const QString& text);
-    // "<project title> - VarenMIX", from the project.
+    // "<project title> - VarenMIX", from the project, with a "*" after the
+    // project's title while it has unsaved changes.
     void RefreshTitle();
     // Opens a project named on the command line.
     void OpenProjectFile(const QString& path);
@@ -68,15 +62,10 @@ public slots:
     void OpenFile();
     void SaveFile();
     void SaveFileAs();
-    void ShowMachine();
-    void ShowCommSequence();
-    void ShowStartStop();
-    void ShowAlarms();
-    void ShowStatus();
-    void ShowMachineDataFirst();
-    void ShowMachineDataSecond();
-    void ShowMachineText();
-    void ShowMachineFirmware();
+    // Shows a machine window, once the user's rights allow it.
+    void ShowMachineWindow(MachineWindow window);
+    // The close request of "&Exit".
+    void Exit();
     void About();
     void SlotNewCurrentUser();
 
@@ -90,6 +79,7 @@ private:
     static const ActionSpec ActionTable[ActionCount];
 
     void CreateActions();
+    void CreateWindowActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -97,13 +87,15 @@ private:
     using Layout = std::initializer_list<std::optional<ActionId>>;
     template <typename Bar>
     void Fill(Bar* bar, Layout entries);
+    // The machine windows' actions in table order, grouped by separators.
+    template <typename Bar>
+    void AddWindowActions(Bar* bar);
 
     CVarenMixApp& app;
     ProjectFileCommands fileCommands;
     std::array<QAction*, ActionCount> actions{};
+    std::array<QAction*, MachineWindowCount> windowActions{};
     QLabel* commLabel = nullptr;
     QLabel* userLabel = nullptr;
     QLabel* machineLabel = nullptr;
 };
-
-#endif

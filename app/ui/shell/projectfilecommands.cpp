@@ -1,11 +1,12 @@
-#include "projectfilecommands.h"
+#include "shell/projectfilecommands.h"
 
-#include "appversion.h"
-#include "messagehelpers.h"
 #include "project.h"
-#include "settingsstore.h"
-#include "stringtable.h"
-#include "varenmixapp.h"
+
+#include "common/messagehelpers.h"
+#include "common/stringtable.h"
+#include "shell/appversion.h"
+#include "shell/settingsstore.h"
+#include "shell/varenmixapp.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -70,9 +71,9 @@ bool ProjectFileCommands::SaveAs(QWidget* parent)
 {
     // The existing-file question is ours, asked about the name with its
     // extension, so the dialog must not ask about the name as typed.
-    const QString chosen = QFileDialog::getSaveFileName(parent, StringTable::tr("Save as"), DialogStart(project),
-                                                        Project::FileFilter(), nullptr,
-                                                        QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, StringTable::tr("Save as"), DialogStart(project), Project::FileFilter(),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
     const QString path = Project::WithProjectExtension(chosen);
@@ -80,7 +81,7 @@ bool ProjectFileCommands::SaveAs(QWidget* parent)
         && AskQuestion(parent, QLatin1String(ProgramName),
                        StringTable::tr("File already exists. Do you want to replace it?"), QMessageBox::Yes,
                        QMessageBox::No)
-               != QMessageBox::Yes)
+            != QMessageBox::Yes)
         return false;
 
     // A project that could not be written keeps the name it had, so that

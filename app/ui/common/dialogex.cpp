@@ -1,6 +1,6 @@
-#include "dialogex.h"
+#include "common/dialogex.h"
 
-#include "settingsstore.h"
+#include "shell/settingsstore.h"
 
 namespace {
 const QString Left = QStringLiteral("Left");

@@ -1,6 +1,6 @@
-#include "logfile.h"
+#include "shell/logfile.h"
 
-#include "appversion.h"
+#include "shell/appversion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +18,8 @@ QByteArray HeaderLine()
 
 QByteArray RecordLine(const QDateTime& when, const QString& sourceFile, int line)
 {
-    const QString text = when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss "))
-        + QLatin1Char('"') + sourceFile + QLatin1Char('"') + QLatin1Char(' ') + QString::number(line);
+    const QString text = when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss ")) + QLatin1Char('"') + sourceFile
+        + QLatin1Char('"') + QLatin1Char(' ') + QString::number(line);
     return text.toLatin1() + LineEnd;
 }
 

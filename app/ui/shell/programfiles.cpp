@@ -1,4 +1,4 @@
-#include "programfiles.h"
+#include "shell/programfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,8 +7,7 @@ namespace ProgramFiles {
 
 QStringList SearchFolders(const QString& programDirectory)
 {
-    return {programDirectory,
-            QDir::cleanPath(programDirectory + QStringLiteral("/../share/varenmix"))};
+    return {programDirectory, QDir::cleanPath(programDirectory + QStringLiteral("/../share/varenmix"))};
 }
 
 QString Find(const QString& programDirectory, const QString& fileName)

@@ -1,4 +1,4 @@
-#include "settingsstore.h"
+#include "shell/settingsstore.h"
 
 #include <QSettings>
 #include <QVariant>
@@ -52,13 +52,40 @@ void SettingsStore::setLanguage(const QString& language)
     writeValue(QString::fromLatin1(LanguageKey), language);
 }
 
-bool SettingsStore::isCommunicationDemo() { return readFlag(CommunicationDemoKey, false); }
-bool SettingsStore::isMachineKeyFunctionModify() { return readFlag(MachineKeyFunctionModifyKey, false); }
-bool SettingsStore::isDatabaseManagement() { return readFlag(DatabaseManagementKey, false); }
-bool SettingsStore::isAutomaticMachineList() { return readFlag(AutomaticMachineListKey, true); }
-void SettingsStore::setAutomaticMachineList(bool on) { writeFlag(AutomaticMachineListKey, on); }
-bool SettingsStore::isConfigCode() { return readFlag(ConfigCodeKey, true); }
-void SettingsStore::setConfigCode(bool on) { writeFlag(ConfigCodeKey, on); }
+bool SettingsStore::isCommunicationDemo()
+{
+    return readFlag(CommunicationDemoKey, false);
+}
+
+bool SettingsStore::isMachineKeyFunctionModify()
+{
+    return readFlag(MachineKeyFunctionModifyKey, false);
+}
+
+bool SettingsStore::isDatabaseManagement()
+{
+    return readFlag(DatabaseManagementKey, false);
+}
+
+bool SettingsStore::isAutomaticMachineList()
+{
+    return readFlag(AutomaticMachineListKey, true);
+}
+
+void SettingsStore::setAutomaticMachineList(bool on)
+{
+    writeFlag(AutomaticMachineListKey, on);
+}
+
+bool SettingsStore::isConfigCode()
+{
+    return readFlag(ConfigCodeKey, true);
+}
+
+void SettingsStore::setConfigCode(bool on)
+{
+    writeFlag(ConfigCodeKey, on);
+}
 
 int SettingsStore::getWindowSize(const QString& key)
 {

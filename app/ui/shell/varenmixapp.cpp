@@ -1,24 +1,27 @@
-#include "varenmixapp.h"
+#include "shell/varenmixapp.h"
 
-#include "appversion.h"
 #include "cthreadcomm.h"
-#include "dialogex.h"
-#include "logfile.h"
-#include "messagehelpers.h"
 #include "machine.h"
 #include "modellog.h"
 #include "portgateway.h"
-#include "programfiles.h"
 #include "project.h"
-#include "settingsstore.h"
-#include "stringtable.h"
 #include "userscontainer.h"
-#include "varenmix.h"
+
+#include "common/dialogex.h"
+#include "common/messagehelpers.h"
+#include "common/stringtable.h"
+#include "shell/appversion.h"
+#include "shell/logfile.h"
+#include "shell/programfiles.h"
+#include "shell/settingsstore.h"
+#include "shell/varenmix.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -36,13 +39,12 @@ CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users, std::unique
     users.SetWarningHandler([](QObject* parent, const QString& title, const QString& text) {
         ShowWarning(qobject_cast<QWidget*>(parent), title, text);
     });
-    for (MachineWindow which : AllMachineWindows)
-        SlotOf(which).factory = DefaultFactoryOf(which);
+    for (const MachineWindowRow& row : MachineWindowTable())
+        SlotOf(row.id).factory = row.build;
     // The thread reports from its own thread: the text reaches the label
     // through the event loop.
     connect(commThread.get(), &CThreadComm::SignalPortTextChanged, this, &CVarenMixApp::SetCommStatusText);
-    connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this,
-            &CVarenMixApp::SetCurrentMachineName);
+    connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this, &CVarenMixApp::SetCurrentMachineName);
     // The model's internal faults belong in the same log as the program's.
     ModelLog::SetSink([](const char* sourceFile, int line) { LogFrom(sourceFile, line); });
 }
@@ -54,8 +56,7 @@ CVarenMixApp::~CVarenMixApp()
     commThread.reset();
     users.SetWarningHandler({});
     ModelLog::SetSink({});
-    if (application && translator)
-        application->removeTranslator(translator.get());
+    RemoveTranslations();
     instance = nullptr;
 }
 
@@ -99,21 +100,37 @@ void CVarenMixApp::LoadTranslation()
         VARENMIX_LOG();
         return;
     }
-    if (translator) {
-        application->removeTranslator(translator.get());
-        translator.reset();
-    }
+    RemoveTranslations();
     const QString language = SettingsStore::getLanguage();
     if (language.isEmpty())
         return;
     const QString file = ProgramFiles::Find(programDirectory, language + QStringLiteral(".qm"));
     if (file.isEmpty())
         return;
-    auto loaded = std::make_unique<QTranslator>();
-    if (!loaded->load(file))
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(file))
         return;
-    application->installTranslator(loaded.get());
-    translator = std::move(loaded);
+    // The setting names the file ("ITALIANO"); the catalogue knows its
+    // language ("it_IT"), which names Qt's catalogue ("qt_it.qm"). Without
+    // one the dialogs of Qt stay English, as before.
+    auto qt = std::make_unique<QTranslator>();
+    const bool qtLoaded = qt->load(QLocale(own->language()), QStringLiteral("qt"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    application->installTranslator(own.get());
+    translators.push_back(std::move(own));
+    if (qtLoaded) {
+        application->installTranslator(qt.get());
+        translators.push_back(std::move(qt));
+    }
+}
+
+void CVarenMixApp::RemoveTranslations()
+{
+    if (application) {
+        for (const std::unique_ptr<QTranslator>& translator : translators)
+            application->removeTranslator(translator.get());
+    }
+    translators.clear();
 }
 
 void CVarenMixApp::Log(const QString& sourceFile, int line) const
@@ -151,8 +168,8 @@ void CVarenMixApp::SetCurrentMachineName(const QString& name)
     // described as "No machine" would share.
     const std::unique_ptr<Machine> current = project.Machines().CurrentMachine();
     if (!current) {
-        for (MachineWindow which : AllMachineWindows) {
-            if (which != MachineWindow::MachineList)
+        for (MachineWindow which : CloseOrder()) {
+            if (RowOf(which).traits.needsCurrentMachine)
                 CloseWindow(which);
         }
     }
@@ -198,7 +215,7 @@ void CVarenMixApp::ShowWindow(MachineWindow which, bool show)
 
 bool CVarenMixApp::OpenWindow(MachineWindow which)
 {
-    const MachineWindowTraits traits = TraitsOf(which);
+    const MachineWindowTraits& traits = RowOf(which).traits;
     WindowSlot& slot = SlotOf(which);
     if (!slot.factory)
         return false;
@@ -225,7 +242,7 @@ void CVarenMixApp::CloseWindow(MachineWindow which)
     WindowSlot& slot = SlotOf(which);
     if (!slot.window)
         return;
-    if (which == MachineWindow::MachineFirmware && slot.window->IsTransferRunning()) {
+    if (RowOf(which).traits.warnsWhenClosedDuringTransfer && slot.window->IsTransferRunning()) {
         ShowInformation(slot.window.get(), slot.window->windowTitle(),
                         StringTable::tr("Sending firmware... Wait for transmission to be terminated "
                                         "before closing this message box!"));
@@ -236,6 +253,6 @@ void CVarenMixApp::CloseWindow(MachineWindow which)
 
 void CVarenMixApp::CloseAllWindows()
 {
-    for (MachineWindow which : AllMachineWindows)
+    for (MachineWindow which : CloseOrder())
         CloseWindow(which);
 }

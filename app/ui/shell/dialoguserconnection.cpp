@@ -1,8 +1,9 @@
-#include "dialoguserconnection.h"
+#include "shell/dialoguserconnection.h"
 
-#include "messagehelpers.h"
 #include "ui_dialoguserconnection.h"
 #include "userscontainer.h"
+
+#include "common/messagehelpers.h"
 
 CDialogUserConnection::CDialogUserConnection(CUsersContainer& users, QWidget* parent)
     : QDialog(parent)
@@ -22,8 +23,7 @@ CDialogUserConnection::~CDialogUserConnection() = default;
 
 void CDialogUserConnection::Logon()
 {
-    const CUsersContainer::LogonResult result =
-        users.Logon(ui->UsrConNameEdit->text(), ui->UsrConPasswordEdit->text());
+    const CUsersContainer::LogonResult result = users.Logon(ui->UsrConNameEdit->text(), ui->UsrConPasswordEdit->text());
     switch (result) {
     case CUsersContainer::LogonResult::Accepted:
         accept();

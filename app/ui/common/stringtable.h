@@ -1,5 +1,4 @@
-#ifndef STRINGTABLE_H
-#define STRINGTABLE_H
+#pragma once
 
 #include <QCoreApplication>
 
@@ -11,5 +10,3 @@ class StringTable
 {
     Q_DECLARE_TR_FUNCTIONS(StringTable)
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LOGFILE_H
-#define LOGFILE_H
+#pragma once
 
 #include <QDateTime>
 #include <QString>
@@ -24,5 +23,3 @@ void Append(const QString& path, const QDateTime& when, const QString& sourceFil
 QString SourceName(const char* compilerPath);
 
 } // namespace LogFile
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DIALOGEX_H
-#define DIALOGEX_H
+#pragma once
 
 #include <QDialog>
 #include <QString>
@@ -39,5 +38,3 @@ private:
     bool rememberGeometry = false;
     QString geometryName;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PROJECTFILECOMMANDS_H
-#define PROJECTFILECOMMANDS_H
+#pragma once
 
 class CVarenMixApp;
 class Project;
@@ -39,5 +38,3 @@ private:
     Project& project;
     CVarenMixApp& app;
 };
-
-#endif

@@ -1,14 +1,15 @@
-#ifndef VARENMIXAPP_H
-#define VARENMIXAPP_H
+#pragma once
 
-#include "machinewindows.h"
 #include "portgateway.h"
+
+#include "shell/machinewindows.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CDialogEx;
 class CThreadComm;
@@ -102,6 +103,7 @@ private:
     const WindowSlot& SlotOf(MachineWindow which) const;
     bool OpenWindow(MachineWindow which);
     void CloseWindow(MachineWindow which);
+    void RemoveTranslations();
 
     Project& project;
     CUsersContainer& users;
@@ -113,10 +115,10 @@ private:
     VarenMix* mainWindow = nullptr;
     std::array<WindowSlot, MachineWindowCount> windows;
     std::unique_ptr<CThreadComm> commThread;
-    std::unique_ptr<QTranslator> translator;
+    // The program's catalogue of the language setting, then Qt's own for the
+    // same language (file dialogs, standard buttons); empty for English.
+    std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
 // Records the place of a fault that ordinary operation never reaches.
 #define VARENMIX_LOG() CVarenMixApp::LogFrom(__FILE__, __LINE__)
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef SETTINGSSTORE_H
-#define SETTINGSSTORE_H
+#pragma once
 
 #include <QString>
 
@@ -44,5 +43,3 @@ private:
     static bool readFlag(const char* key, bool fallback);
     static void writeFlag(const char* key, bool on);
 };
-
-#endif

@@ -1,0 +1,333 @@
+#include "shell/varenmix.h"
+
+#include "project.h"
+#include "userscontainer.h"
+
+#include "common/dialogex.h"
+#include "common/messagehelpers.h"
+#include "common/stringtable.h"
+#include "shell/appversion.h"
+#include "shell/dialoguserconnection.h"
+#include "shell/programfiles.h"
+#include "shell/settingsstore.h"
+#include "shell/varenmixapp.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QToolBar>
+
+struct VarenMix::ActionSpec
+{
+    ActionId id;
+    const char* text;
+    const char* shortcut;
+    const char* statusTip;
+    const char* icon;
+    // Null for a function that is not part of this build: its action is
+    // shown, but disabled, so that it does not pretend to work.
+    void (VarenMix::*slot)();
+};
+
+// One action a row.
+// clang-format off
+const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
+    {ActionId::New, QT_TRANSLATE_NOOP("StringTable", "&New"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+N"),
+     QT_TRANSLATE_NOOP("StringTable", "Creates a new project"), "filenew.png", &VarenMix::NewFile},
+    {ActionId::Open, QT_TRANSLATE_NOOP("StringTable", "&Open"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+O"),
+     QT_TRANSLATE_NOOP("StringTable", "Opens an existing project"), "fileopen.png", &VarenMix::OpenFile},
+    {ActionId::Save, QT_TRANSLATE_NOOP("StringTable", "&Save"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+S"),
+     QT_TRANSLATE_NOOP("StringTable", "Saves the project"), "filesave.png", &VarenMix::SaveFile},
+    {ActionId::SaveAs, QT_TRANSLATE_NOOP("StringTable", "Sa&ve as"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Saves the project with a new name"), nullptr, &VarenMix::SaveFileAs},
+    {ActionId::ExportProject, QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr, nullptr},
+    {ActionId::ExportData, QT_TRANSLATE_NOOP("StringTable", "Export data"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Saves data of some windows as a text file"), nullptr, nullptr},
+    {ActionId::PrintProject, QT_TRANSLATE_NOOP("StringTable", "Prin&t project"),
+     QT_TRANSLATE_NOOP("StringTable", "Ctrl+P"), QT_TRANSLATE_NOOP("StringTable", "Prints the project"), nullptr,
+     nullptr},
+    {ActionId::PrintData, QT_TRANSLATE_NOOP("StringTable", "Print data"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Prints data of some windows"), nullptr, nullptr},
+    {ActionId::Exit, QT_TRANSLATE_NOOP("StringTable", "&Exit"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+E"),
+     QT_TRANSLATE_NOOP("StringTable", "Quits the application; prompts to save project"), nullptr, &VarenMix::Exit},
+    {ActionId::Options, QT_TRANSLATE_NOOP("StringTable", "Options"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"), nullptr, nullptr},
+    {ActionId::KeyFunctions, QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"), nullptr,
+     nullptr},
+    {ActionId::About, QT_TRANSLATE_NOOP("StringTable", "About"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+I"),
+     QT_TRANSLATE_NOOP("StringTable", "Displays program information"), nullptr, &VarenMix::About},
+};
+// clang-format on
+
+namespace {
+
+QIcon ResourceIcon(const char* file)
+{
+    return QIcon(QStringLiteral(":/Resources/") + QLatin1String(file));
+}
+
+} // namespace
+
+VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
+    : QMainWindow(parent)
+    , app(app)
+    , fileCommands(app.GetProject(), app)
+{
+    CreateActions();
+    CreateWindowActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateBackground();
+    app.RegisterMainWindow(this);
+    connect(&app.Users(), &CUsersContainer::SignalNewCurrentUser, this, &VarenMix::SlotNewCurrentUser);
+    // Nobody is logged on at start: the protected windows stay out of sight.
+    app.Users().SetCurrentUser(QString());
+    connect(&app.GetProject(), &Project::TitleChanged, this, &VarenMix::RefreshTitle);
+    connect(&app.GetProject(), &Project::ModifiedChanged, this, &QWidget::setWindowModified);
+    RefreshTitle();
+    setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
+}
+
+VarenMix::~VarenMix()
+{
+    // The machine windows are children of this window: they must be gone,
+    // through their owner, before Qt would delete them with it.
+    app.CloseAllWindows();
+    app.RegisterMainWindow(nullptr);
+}
+
+void VarenMix::CreateActions()
+{
+    for (const ActionSpec& row : ActionTable) {
+        auto* action = new QAction(StringTable::tr(row.text), this);
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(StringTable::tr(row.shortcut)));
+        action->setStatusTip(StringTable::tr(row.statusTip));
+        if (row.icon)
+            action->setIcon(ResourceIcon(row.icon));
+        if (row.slot)
+            connect(action, &QAction::triggered, this, row.slot);
+        else
+            action->setEnabled(false);
+        actions[static_cast<std::size_t>(row.id)] = action;
+    }
+}
+
+void VarenMix::CreateWindowActions()
+{
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        auto* action = new QAction(StringTable::tr(row.action.text), this);
+        action->setStatusTip(StringTable::tr(row.action.statusTip));
+        action->setIcon(ResourceIcon(row.action.icon));
+        const MachineWindow window = row.id;
+        connect(action, &QAction::triggered, this, [this, window] { ShowMachineWindow(window); });
+        action->setEnabled(app.IsWindowAvailable(window));
+        windowActions[static_cast<std::size_t>(window)] = action;
+    }
+}
+
+template <typename Bar>
+void VarenMix::Fill(Bar* bar, Layout entries)
+{
+    for (const std::optional<ActionId>& entry : entries) {
+        if (entry)
+            bar->addAction(Action(*entry));
+        else
+            bar->addSeparator();
+    }
+}
+
+template <typename Bar>
+void VarenMix::AddWindowActions(Bar* bar)
+{
+    const MachineWindowRow* previous = nullptr;
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        if (previous && previous->menuGroup != row.menuGroup)
+            bar->addSeparator();
+        bar->addAction(Action(row.id));
+        previous = &row;
+    }
+}
+
+void VarenMix::CreateMenus()
+{
+    const auto separator = std::nullopt;
+    Fill(menuBar()->addMenu(StringTable::tr("&File")),
+         {ActionId::New, ActionId::Open, ActionId::Save, ActionId::SaveAs, separator, ActionId::ExportProject,
+          ActionId::ExportData, separator, ActionId::PrintProject, ActionId::PrintData, separator, ActionId::Exit});
+    AddWindowActions(menuBar()->addMenu(StringTable::tr("View")));
+    QMenu* tools = menuBar()->addMenu(StringTable::tr("Tools"));
+    tools->addAction(Action(ActionId::Options));
+    // The key-function editor changes what every machine's keys do; only an
+    // installation that asks for it offers it.
+    if (SettingsStore::isMachineKeyFunctionModify())
+        tools->addAction(Action(ActionId::KeyFunctions));
+    Fill(menuBar()->addMenu(StringTable::tr("&?")), {ActionId::About});
+}
+
+void VarenMix::CreateToolBar()
+{
+    const auto separator = std::nullopt;
+    QToolBar* toolBar = addToolBar(QString());
+    toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    Fill(toolBar, {ActionId::New, ActionId::Open, ActionId::Save, separator});
+    AddWindowActions(toolBar);
+}
+
+void VarenMix::CreateStatusBar()
+{
+    statusBar()->showMessage(StringTable::tr("Ready"));
+    // A status tip takes the place of "Ready" while the pointer is on a menu
+    // entry or a tool button, and is taken back with an empty message when
+    // the pointer leaves: "Ready" returns then.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->showMessage(StringTable::tr("Ready"));
+    });
+    commLabel = new QLabel(this);
+    commLabel->setObjectName(QStringLiteral("CommLabel"));
+    userLabel = new QLabel(this);
+    userLabel->setObjectName(QStringLiteral("UserLabel"));
+    machineLabel = new QLabel(this);
+    machineLabel->setObjectName(QStringLiteral("MachineLabel"));
+    for (QLabel* label : {commLabel, userLabel, machineLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(120);
+        statusBar()->addPermanentWidget(label);
+    }
+    SetCommText(QStringLiteral("COM OFF"));
+    SetMachineText(app.GetProject().Machines().CurrentMachineName());
+}
+
+void VarenMix::CreateBackground()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QGridLayout(central);
+    auto* image = new QLabel(central);
+    image->setObjectName(QStringLiteral("ImageLabel"));
+    image->setAlignment(Qt::AlignCenter);
+    layout->addWidget(image, 0, 0);
+    setCentralWidget(central);
+
+    const QString picture = ProgramFiles::Find(app.ProgramDirectory(), QStringLiteral("background.png"));
+    if (!picture.isEmpty())
+        image->setPixmap(QPixmap(picture));
+}
+
+void VarenMix::SetCommText(const QString& portText)
+{
+    commLabel->setText(QStringLiteral("[ ") + portText + QStringLiteral(" ]"));
+}
+
+void VarenMix::SetUserText(const QString& text)
+{
+    userLabel->setText(text);
+}
+
+void VarenMix::SetMachineText(const QString& text)
+{
+    machineLabel->setText(text);
+}
+
+void VarenMix::RefreshTitle()
+{
+    // "[*]" is Qt's place for the modified mark: "*" while the project has
+    // unsaved changes, nothing otherwise. A "[*]" in the file name itself is
+    // doubled, which Qt shows as it is.
+    const Project& project = app.GetProject();
+    QString name = project.Title();
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(name + QLatin1String("[*] - ") + QLatin1String(ProgramName));
+    setWindowModified(project.IsModified());
+}
+
+void VarenMix::NewFile()
+{
+    app.CloseAllWindows();
+    fileCommands.New(this);
+}
+
+void VarenMix::OpenFile()
+{
+    app.CloseAllWindows();
+    fileCommands.Open(this);
+}
+
+void VarenMix::OpenProjectFile(const QString& path)
+{
+    app.CloseAllWindows();
+    fileCommands.OpenPath(this, path);
+}
+
+void VarenMix::SaveFile()
+{
+    fileCommands.Save(this);
+}
+
+void VarenMix::SaveFileAs()
+{
+    fileCommands.SaveAs(this);
+}
+
+void VarenMix::ShowMachineWindow(MachineWindow window)
+{
+    const std::optional<CUsersContainer::ProtectedWindow> right = RowOf(window).action.readRight;
+    if (right && !app.Users().CanRead(this, *right, true))
+        return;
+    app.ShowWindow(window, true);
+}
+
+void VarenMix::Exit()
+{
+    close();
+}
+
+void VarenMix::About()
+{
+    ShowAbout(this, StringTable::tr("About"),
+              QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(ProgramVersion)));
+}
+
+void VarenMix::SlotNewCurrentUser()
+{
+    const CUsersContainer& users = app.Users();
+    SetUserText(users.CurrentUserLabel());
+    // Windows the user may not read are out of sight, in the menu and the
+    // tool bar alike.
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        if (row.action.readRight)
+            Action(row.id)->setVisible(users.CanRead(this, *row.action.readRight, false));
+    }
+}
+
+void VarenMix::closeEvent(QCloseEvent* event)
+{
+    // The machine windows close first and stay closed even when the user
+    // then cancels: they are rebuilt from the project on their next opening.
+    app.CloseAllWindows();
+    if (!fileCommands.AskSaveChanges(this)) {
+        event->ignore();
+        return;
+    }
+    app.EnableSignals(false);
+    event->accept();
+}
+
+void VarenMix::keyPressEvent(QKeyEvent* event)
+{
+    // The logon has no menu entry: service staff know the keys.
+    if (event->key() == Qt::Key_F11 && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        event->accept();
+        ShowLogon(app.Users(), this);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "portgateway.h"
+#include "Simulator.h"
+#include "uifixture.h"
+
+#include <QDir>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace UiTest {
+
+// The program as scripts/run starts it: a simulated mixer on a
+// pseudo-terminal linked as COM1 in the test's own port folder, reached
+// through the program's own communication gateway.
+class SimulatorFixture : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("MIXPORTDIR", PortFolder().toLocal8Bit());
+        mixersim::Options options;
+        options.comNumber = 1;
+        options.portDir = PortFolder().toStdString();
+        simulator = std::make_unique<mixersim::Simulator>(options);
+        ASSERT_TRUE(simulator->start()) << simulator->lastError();
+        Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Fixture::TearDown();
+        simulator.reset();
+        qunsetenv("MIXPORTDIR");
+    }
+
+    std::unique_ptr<PortGateway> MakeLink() override { return nullptr; }
+
+    QString PortFolder() const { return PathOf(QStringLiteral("ports")); }
+
+    std::unique_ptr<mixersim::Simulator> simulator;
+};
+
+} // namespace UiTest
