@@ -7,7 +7,9 @@ process on a pseudo-terminal linked as COM3 in a port folder of the test.
 
 import json
 import os
+import pty
 import subprocess
+import time
 import sys
 from pathlib import Path
 
@@ -54,6 +56,35 @@ def environment(tmp_path):
 @pytest.fixture
 def cli(environment):
     return Cli(environment)
+
+
+@pytest.fixture
+def dead_port(environment):
+    """COM number of a line with nothing attached: a pseudo-terminal whose other
+    end is held open but never read or answered, as a cable to a switched-off
+    machine."""
+    number = 5
+    master, slave = pty.openpty()
+    os.symlink(os.ttyname(slave), os.path.join(environment["MIXPORTDIR"], f"COM{number}"))
+    yield number
+    os.close(master)
+    os.close(slave)
+
+
+def start_cli(environment, *arguments):
+    """Starts varenmix-cli as a process that the test signals or kills."""
+    executable = os.environ.get("VARENMIX_CLI")
+    if not executable:
+        pytest.skip("VARENMIX_CLI does not name the tool")
+    return subprocess.Popen([executable, *map(str, arguments)], env=environment, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def wait_for(condition, timeout=10):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        assert time.monotonic() < deadline, "waited in vain"
+        time.sleep(0.02)
 
 
 @pytest.fixture
