@@ -31,6 +31,10 @@ public:
             for (const auto& cycle : machine->Cycles()) {
                 Verdict& verdict = byCycle[cycle.get()];
                 cycle->Check(verdict.error, verdict.warnings);
+                // A cycle the model accepts may still be one no machine can
+                // hold; that is as much an error to a send as a failed rule.
+                if (verdict.error.isEmpty())
+                    verdict.error = cycle->MachineFitError();
                 ++tally.cycles;
                 tally.cyclesWithError += verdict.error.isEmpty() ? 0 : 1;
                 tally.warnings += int(verdict.warnings.size());

@@ -62,6 +62,37 @@ int PhaseCount(const Sequence* cycle)
     return cycle ? static_cast<int>(cycle->Phases().size()) : 0;
 }
 
+// A cycle a send carries, and the machine cycle it goes to.
+struct OutgoingCycle {
+    quint8 slot;
+    quint32 cycleId;
+};
+
+// The temporary cycle alone, or every machine cycle with a cycle assigned (a
+// slot without one has nothing to send).
+std::vector<OutgoingCycle> OutgoingCycles(const Machine& machine, bool temporary, quint32 cycleId)
+{
+    if (temporary)
+        return {{quint8(TaskCommSequence::kTemporarySlot), cycleId}};
+    std::vector<OutgoingCycle> outgoing;
+    for (const auto& machineCycle : machine.MachineCycles())
+        if (machine.FindCycle(machineCycle->CycleId()))
+            outgoing.push_back({quint8(machineCycle->Id()), machineCycle->CycleId()});
+    return outgoing;
+}
+
+// The first of these cycles that no machine can hold, named; empty when all fit.
+QString MachineFitError(const Machine& machine, const std::vector<quint32>& cycleIds)
+{
+    for (quint32 id : cycleIds) {
+        const Sequence* cycle = machine.FindCycle(id);
+        const QString error = cycle ? cycle->MachineFitError() : QString();
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 // The built-in key functions: 0 is "No function", which is never stored.
 std::set<int> DefaultKeyFunctionCodes()
 {
@@ -143,6 +174,14 @@ QString TaskCommSequence::StepText(State step)
     return ModelTr(texts[step]);
 }
 
+QString TaskCommSequence::SendRefusal(const Machine& copy, bool temporary, quint32 cycleId)
+{
+    std::vector<quint32> ids;
+    for (const OutgoingCycle& outgoing : OutgoingCycles(copy, temporary, cycleId))
+        ids.push_back(outgoing.cycleId);
+    return MachineFitError(copy, ids);
+}
+
 void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool temporary, quint32 cycleId)
 {
     if (GetState() != Idle)
@@ -152,25 +191,18 @@ void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool tempo
     cycleIds.clear();
     keyIds.clear();
     temporaryCycle = -1;
-    int steps = 0;
     baseSteps = 0;
     if (!machine)
         return;
+    int steps = 0;
+    for (const OutgoingCycle& outgoing : OutgoingCycles(*machine, temporary, cycleId)) {
+        machineSlots.push_back(outgoing.slot);
+        cycleIds.push_back(outgoing.cycleId);
+        steps += 1 + PhaseCount(machine->FindCycle(outgoing.cycleId)) + 1;
+    }
     if (temporary) {
-        machineSlots.push_back(quint8(kTemporarySlot));
-        cycleIds.push_back(cycleId);
         temporaryCycle = cycleId;
-        steps = 1 + PhaseCount(machine->FindCycle(cycleId)) + 1;
     } else {
-        for (const auto& machineCycle : machine->MachineCycles()) {
-            const Sequence* cycle = machine->FindCycle(machineCycle->CycleId());
-            // A slot without a cycle assigned has nothing to send.
-            if (!cycle)
-                continue;
-            machineSlots.push_back(quint8(machineCycle->Id()));
-            cycleIds.push_back(machineCycle->CycleId());
-            steps += 1 + PhaseCount(cycle) + 1;
-        }
         for (const auto& key : machine->MachineKeys())
             keyIds.push_back(key->Id());
         steps += static_cast<int>(keyIds.size());
@@ -178,10 +210,15 @@ void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool tempo
     baseSteps = steps;
 }
 
-void TaskCommSequence::StartTransfer(bool sending)
+QString TaskCommSequence::StartTransfer(bool sending)
 {
     if (GetState() != Idle)
-        return;
+        return QString();
+    if (sending && machine) {
+        const QString refusal = MachineFitError(*machine, cycleIds);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
     send = sending;
     stepsDone = 0;
     cycleIndex = 0;
@@ -205,6 +242,7 @@ void TaskCommSequence::StartTransfer(bool sending)
         state = ReceiveSettings;
     }
     NotifyThread();
+    return QString();
 }
 
 void TaskCommSequence::Execute()

@@ -123,6 +123,16 @@ QString Sequence::Title() const
     return QCoreApplication::translate("StringTable", "Cycle") + QString::asprintf(" %ld", static_cast<long>(m_id));
 }
 
+QString Sequence::MachineFitError() const
+{
+    if (m_phases.size() <= kMachinePhases)
+        return QString();
+    return QCoreApplication::translate("StringTable", "%1 has %2 phases, but a machine holds at most %3 phases per cycle.")
+        .arg(Title())
+        .arg(m_phases.size())
+        .arg(kMachinePhases);
+}
+
 QString Sequence::Label() const
 {
     return QString::asprintf("%ld-", static_cast<long>(m_id)) + m_description;

@@ -130,6 +130,19 @@ def test_temporary_cycle_goes_to_machine_cycle_255(cli, simulator, sample_projec
     assert cli("start", "255", "--port", PORT).returncode == 0
 
 
+@pytest.mark.parametrize("command", [["send"], ["temp-cycle", "--cycle", "3"]])
+def test_a_cycle_of_more_phases_than_a_machine_holds_is_refused_before_any_frame(cli, simulator, tmp_path, command):
+    from test_project import long_cycle
+    machine = sample_machine(cycles=[long_cycle(3, 17)], machine_cycles=[(1, 3)], groups=[], keys=[])
+    project = vmpfile.write_project(tmp_path / "long.vmp", [machine])
+    simulator.clear_frames()
+    result = cli(command[0], project, *command[1:])
+    assert result.returncode == 1
+    assert result.stderr.strip() == ("Cycle 3 has 17 phases, but a machine holds at most 16 phases per cycle. "
+                                     "Nothing was sent.")
+    assert simulator.frames() == []
+
+
 @pytest.mark.parametrize("arguments, sentence", [
     (["--cycle", "9"], "Machine 1 has no cycle with id 9."),
     ([], "Choose the cycle to send with --cycle ID."),

@@ -95,3 +95,18 @@ def test_an_empty_project_is_valid(cli, tmp_path):
     result, check = cli.json("project", "check", vmpfile.write_project(tmp_path / "empty.vmp", []))
     assert result.returncode == 0
     assert check["valid"] is True and check["machines"] == []
+
+
+def long_cycle(cid, phases):
+    """A cycle of one-second phases at speed 100 that the model's rules accept."""
+    return vmpfile.cycle(cid, [vmpfile.phase(n, 100, 50) for n in range(1, phases + 1)],
+                         total=50 * phases + 25, description=f"{phases} phases")
+
+
+def test_check_refuses_a_cycle_of_more_phases_than_a_machine_holds(cli, tmp_path):
+    machine = sample_machine(cycles=[long_cycle(3, 17), long_cycle(4, 16)], machine_cycles=[], groups=[], keys=[])
+    path = vmpfile.write_project(tmp_path / "long.vmp", [machine])
+    result, check = cli.json("project", "check", path)
+    assert result.returncode == 1
+    verdicts = {c["id"]: c["error"] for c in check["machines"][0]["cycles"]}
+    assert verdicts == {3: "Cycle 3 has 17 phases, but a machine holds at most 16 phases per cycle.", 4: None}
