@@ -2,6 +2,7 @@
 
 #include "clicontext.h"
 #include "clifailure.h"
+#include "clilog.h"
 #include "commandhandlers.h"
 #include "console.h"
 #include "machine.h"
@@ -190,6 +191,7 @@ QString HelpText()
 int Run(const QStringList& words)
 {
     const Console console;
+    const CliLog log;
     try {
         const Invocation invocation = ParseCommandLine(words, Commands(), Options());
         if (!invocation.command) {

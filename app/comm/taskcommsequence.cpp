@@ -288,7 +288,7 @@ void TaskCommSequence::Finish(bool ok)
 bool TaskCommSequence::RunStep()
 {
     if (!machine) {
-        MODEL_LOG();
+        MODEL_LOG("transfer step without a machine copy");
         return false;
     }
     Machine& m = *machine;
@@ -330,7 +330,7 @@ bool TaskCommSequence::RunStep()
     case ReceiveKeys:
         return ReceiveCurrentKey();
     default:
-        MODEL_LOG();
+        MODEL_LOG("transfer step of no known state");
         return false;
     }
 }
@@ -344,7 +344,7 @@ bool TaskCommSequence::SendCurrentCycle()
 {
     const Sequence* cycle = CurrentCycle();
     if (!cycle) {
-        MODEL_LOG();
+        MODEL_LOG("no cycle to send");
         return false;
     }
     return CommInterface::SendCycle(*cycle, machineSlots[cycleIndex]);
@@ -354,7 +354,7 @@ bool TaskCommSequence::SendCurrentPhase()
 {
     const Sequence* cycle = CurrentCycle();
     if (!cycle) {
-        MODEL_LOG();
+        MODEL_LOG("no cycle for the phase to send");
         return false;
     }
     const int slot = machineSlots[cycleIndex];
@@ -367,7 +367,7 @@ bool TaskCommSequence::SendCurrentKey()
 {
     const PrgMachineKey* key = keyIndex < keyIds.size() ? machine->FindMachineKey(keyIds[keyIndex]) : nullptr;
     if (!key) {
-        MODEL_LOG();
+        MODEL_LOG("no key to send");
         return false;
     }
     return CommInterface::SendKey(*machine, *key);

@@ -81,11 +81,14 @@ TEST(LogFile, TheModelsInternalFaultsGoToTheProgramLog)
         const auto owner = UiTest::MakeApp(project, users);
         CVarenMixApp& app = *owner;
         app.SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
-        MODEL_LOG();
-        EXPECT_TRUE(ReadAll(app.LogFilePath()).contains("\"./test_logfile.cpp\""));
+        const int line = __LINE__ + 1;
+        MODEL_LOG("what was found");
+        // The program's record, with the model's text after it.
+        EXPECT_TRUE(ReadAll(app.LogFilePath())
+                        .contains("\"./test_logfile.cpp\" " + QByteArray::number(line) + " what was found\r\n"));
     }
     // Without the application the records no longer reach a file.
-    MODEL_LOG();
+    MODEL_LOG("not written");
 }
 
 } // namespace
