@@ -1,5 +1,6 @@
 #include "taskcommsequence.h"
 
+#include "CMixerCommand.h"
 #include "commlink.h"
 #include "comminterface.h"
 #include "machine.h"
@@ -34,6 +35,15 @@ bool ConfigCodeEnabled()
     return CommInterface::Detail::BoolSetting("Settings/ConfigCode", true);
 }
 
+// A failure after which nothing more is tried: the machine gave no answer at
+// all (a dead line: each further command would only wait through all its
+// attempts too), or the user stopped the exchanges. A machine that answers,
+// however slowly, never ends a step this way.
+bool LineGone(int result)
+{
+    return result == PROT_NO_REPONSE || result == PROT_INTERRUPTED;
+}
+
 // Runs every operation of a step, as a machine expects all of them, but keeps
 // the first failure's code and item for the error message.
 bool RunAll(std::initializer_list<std::function<bool()>> operations)
@@ -47,6 +57,8 @@ bool RunAll(std::initializer_list<std::function<bool()>> operations)
         if (allOk)
             firstFailure = CommInterface::Detail::Snapshot();
         allOk = false;
+        if (LineGone(firstFailure.lastResult))
+            break;
     }
     if (!allOk) {
         CommInterface::Detail::Update([&](GatewayState& state) {

@@ -8,6 +8,7 @@ process on a pseudo-terminal linked as COM3 in a port folder of the test.
 import json
 import os
 import pty
+import select
 import subprocess
 import time
 import sys
@@ -58,17 +59,34 @@ def cli(environment):
     return Cli(environment)
 
 
+class DeadPort:
+    """A line with nothing attached: a pseudo-terminal linked as COM5 whose other
+    end is held open but never answers, as a cable to a switched-off machine."""
+
+    number = 5
+
+    def __init__(self, environment):
+        self.master, self.slave = pty.openpty()
+        self.device = os.ttyname(self.slave)
+        os.symlink(self.device, os.path.join(environment["MIXPORTDIR"], f"COM{self.number}"))
+
+    def wait_for_a_frame(self, timeout=10):
+        """Waits until the tool has written to the line: it is then waiting for
+        an answer that never comes."""
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        assert ready, "nothing was written to the line"
+        os.read(self.master, 4096)
+
+    def close(self):
+        os.close(self.master)
+        os.close(self.slave)
+
+
 @pytest.fixture
 def dead_port(environment):
-    """COM number of a line with nothing attached: a pseudo-terminal whose other
-    end is held open but never read or answered, as a cable to a switched-off
-    machine."""
-    number = 5
-    master, slave = pty.openpty()
-    os.symlink(os.ttyname(slave), os.path.join(environment["MIXPORTDIR"], f"COM{number}"))
-    yield number
-    os.close(master)
-    os.close(slave)
+    port = DeadPort(environment)
+    yield port
+    port.close()
 
 
 def start_cli(environment, *arguments):

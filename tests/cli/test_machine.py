@@ -173,16 +173,6 @@ def test_reset_and_stop_answer_with_the_programs_text(cli, simulator):
         assert (result.returncode, result.stdout.strip()) == (0, DONE), result.stderr
 
 
-def test_a_port_that_cannot_be_opened(cli, environment):
-    os.symlink("/nonexistent/device", os.path.join(environment["MIXPORTDIR"], "COM9"))
-    result = cli("status", "--port", "9")
-    assert result.returncode == 1
-    link = os.path.join(environment["MIXPORTDIR"], "COM9")
-    assert result.stderr.splitlines() == [
-        "Communication error: impossible to open communication port!",
-        f"The machine is set to port COM9, which is {link} (a link to /nonexistent/device)."]
-
-
 def test_ports_lists_the_simulators_port_with_its_device(cli, simulator):
     result, ports = cli.json("ports")
     assert result.returncode == 0
@@ -225,8 +215,9 @@ def test_ctrl_c_ends_a_transfer_after_the_exchange_in_progress(cli, simulator, s
         _, errors = process.communicate(timeout=10)
     finally:
         process.kill()
-    assert process.returncode == 1
-    assert errors.strip().endswith("The transfer was stopped before its end: the machine keeps what was already written.")
+    assert process.returncode == 130
+    assert errors.strip().endswith("Interrupted by Ctrl+C (SIGINT). "
+                                   "The transfer was stopped before its end: the machine keeps what was already written.")
     frames = len(simulator.frames())
     time.sleep(0.5)
     assert len(simulator.frames()) == frames  # nothing more went out

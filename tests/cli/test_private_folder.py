@@ -13,7 +13,7 @@ def private_folders(environment):
 def test_a_killed_runs_folder_goes_with_the_next_run_and_a_living_ones_stays(cli, environment, dead_port, tmp_path):
     project = vmpfile.write_project(tmp_path / "empty.vmp", [])
     # A run that waits for a machine that never answers.
-    waiting = start_cli(environment, "status", "--port", dead_port)
+    waiting = start_cli(environment, "status", "--port", dead_port.number)
     try:
         wait_for(lambda: private_folders(environment))
         [living] = private_folders(environment)

@@ -233,6 +233,24 @@ TEST_F(TransferTest, ASendCarryingACycleOfMorePhasesThanAMachineHoldsDoesNotStar
     EXPECT_TRUE(window.Run(false, MachineWithLongCycle(17)));
 }
 
+TEST_F(TransferTest, ALineFallenSilentEndsAStepAtItsFirstUnansweredCommand)
+{
+    // The optional functions step runs three exchanges even when one is
+    // refused; when the machine no longer answers at all, the others would
+    // only wait through all their attempts too.
+    sim->updateFaults([](mixersim::Faults& faults) {
+        faults.onlyMnemonics = {"RO", "SD", "SG"};
+        faults.silencePercent = 100;
+    });
+    TransferWindow window(*thread);
+    EXPECT_FALSE(window.Run(true, MakeRichMachine(), false));
+    EXPECT_EQ(CommInterface::ErrorText(), "optional functions - no answer received!");
+    const std::vector<std::string> sent = Mnemonics();
+    EXPECT_GT(std::count(sent.begin(), sent.end(), "RO"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SD"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SG"), 0);
+}
+
 TEST_F(TransferTest, NoisyLineStillCarriesTheWholeProject)
 {
     // The seed fixes which frames go unanswered. The link reports the result
