@@ -73,6 +73,22 @@ void CMixerCommand::CloseCommunication()
         m_link->Close();
 }
 
+PortOpenFailure CMixerCommand::LastOpenFailure() const
+{
+    return m_link ? m_link->OpenFailure() : PortOpenFailure();
+}
+
+void CMixerCommand::Interrupt(bool on)
+{
+    if (m_link)
+        m_link->Interrupt(on);
+}
+
+bool CMixerCommand::IsInterrupted() const
+{
+    return m_link && m_link->Interrupted();
+}
+
 int CMixerCommand::ReadMixerUnit()
 {
     return m_link ? m_link->Unit() : -1;

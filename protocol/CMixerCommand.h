@@ -23,7 +23,9 @@
 //   sends outside the named ones (a newer language, say) is kept as it is.
 //
 // Threads: a link has no lock. Use it from one thread at a time (the program
-// uses it only from its communication thread).
+// uses it only from its communication thread). The one exception is
+// Interrupt(), which any thread (or a signal handler) may call while another
+// thread runs a command.
 //
 // Copies: copying a CMixerCommand (construction or assignment) shares the one
 // link underneath, as the machine's single line requires: both objects use the
@@ -34,6 +36,7 @@
 #include "KovrinExport.h"
 
 #include <memory>
+#include <string>
 
 // ---------------------------------------------------------------------------
 // Result codes
@@ -67,6 +70,7 @@ enum PROTOCOL_ERRORS : int {
     PROT_NO_REPONSE = 102,        // no port, or no answer after every attempt
     PROT_NULL_POINTER = 103,      // a required pointer is missing
     PROT_CMD_UNSUPPORTED = 104,   // the machine reports the command unavailable
+    PROT_INTERRUPTED = 105,       // stopped by Interrupt(true) before an answer came
     FW_FILE_INVALID = 200,        // firmware file missing or not Intel HEX
     FW_FILE_ERROR = 201,          // firmware file could not be read
     COMM_PORT_ERROR = 300         // named for callers; never returned here
@@ -310,6 +314,30 @@ struct CMixerCommandAccess;
 constexpr int KOVRIN_PORT_NAME_SIZE = 16;    // GetCommParam portName ("COM<n>")
 constexpr int KOVRIN_DEVICE_TEXT_SIZE = 33;  // ReadDevice text
 
+// Why the last OpenCommunication failed (PortOpenProblem::None after one that
+// succeeded, and before the first).
+enum class PortOpenProblem : int {
+    None = 0,
+    NoSuchDevice = 1,      // nothing at that path (ENOENT, ENXIO, ENODEV), a COM
+                           // number that names no device, or a link into nothing
+    PermissionDenied = 2,  // EACCES/EPERM: on Debian the user must be in group dialout
+    Busy = 3,              // EBUSY: another program holds the port (its lock or TIOCEXCL)
+    NotASerialPort = 4,    // it opened, but is no terminal (ENOTTY)
+    SettingsRefused = 5,   // opened, but a setting was refused; the port stays held
+    OtherError = 6         // any other system error: see systemError
+};
+
+struct PortOpenFailure {
+    PortOpenProblem problem = PortOpenProblem::None;
+    int systemError = 0;      // errno of the call that failed; 0 when none
+    std::string portPath;     // what COM<n> resolved to: the port folder's
+                              // entry or the fixed device; empty when the
+                              // number names nothing
+    std::string devicePath;   // where portPath leads with symbolic links
+                              // followed (of a dangling link: the target it
+                              // names); equal to portPath when no link
+};
+
 class KOVRIN_API CMixerCommand {
 public:
     // Unit address 99, no port. Reads MIXDEBUG ("256": nothing is sent, every
@@ -348,6 +376,26 @@ public:
                       int* flowControl, int* attempts, int* readTotalMultiplier, int* readTotalConstant,
                       int* readInterval);
     void CloseCommunication();
+    // Why the last OpenCommunication returned false, with the device the COM
+    // number resolved to; problem None when it succeeded.
+    PortOpenFailure LastOpenFailure() const;
+
+    // Stops the link's work, for a program that is ending or a user who
+    // cancels. While on (it stays on until Interrupt(false)):
+    // - no attempt starts: every command returns PROT_INTERRUPTED (105) at
+    //   once, before anything is sent (the "CE" probe included, which then
+    //   stays pending);
+    // - a read or write waiting on the line ends at once and its command
+    //   returns PROT_INTERRUPTED (a frame already written has gone out);
+    // - StartDownloadFw's pauses (500 ms after each "Wi", the WAITFW wait) end
+    //   at once and it returns PROT_INTERRUPTED; DownloadFw stops at the
+    //   line being sent.
+    // Opening, configuring and closing the port are not affected.
+    // Safe from any thread and from a signal handler: it sets an atomic flag
+    // and signals an event descriptor, no lock and no allocation. Copies of
+    // this object share the flag, as they share the link.
+    void Interrupt(bool on);
+    bool IsInterrupted() const;
 
     // --- Protocol queries -------------------------------------------------
 

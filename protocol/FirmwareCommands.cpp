@@ -72,7 +72,8 @@ int CMixerCommand::StartDownloadFw()
     for (int run = 0; run < kStartRuns; ++run) {
         AnswerFields fields;
         result = link->Run(START_DOWNLOAD_FW, "", &fields);
-        link->Sleep(kPauseAfterStart);
+        if (result == PROT_INTERRUPTED || !link->Sleep(kPauseAfterStart))
+            return PROT_INTERRUPTED;
         if (result == PROT_OK)
             break;
     }
@@ -83,7 +84,8 @@ int CMixerCommand::StartDownloadFw()
     if (const char* wait = std::getenv("WAITFW"); wait != nullptr) {
         const int waitMs = std::max(std::atoi(wait), 0);
         link->Trace("\nWaiting for " + std::to_string(waitMs / 1000) + " sec.\n");
-        link->Sleep(milliseconds(waitMs));
+        if (!link->Sleep(milliseconds(waitMs)))
+            return PROT_INTERRUPTED;
     }
     return PROT_OK;
 }

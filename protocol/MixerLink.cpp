@@ -6,6 +6,7 @@
 #include "KovrinPlatform.h"
 #include "SerialLog.h"
 #include "platform/CSerialPort.h"
+#include "platform/PortEnumeration.h"
 #include "platform/TraceSocket.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <thread>
 
 namespace kovrin {
 
@@ -74,12 +74,23 @@ bool MixerLink::Open(int port, int baudRate, int parity, int dataBits, int stopB
     // Release the old port first: reopening the same COM number must not
     // collide with our own exclusive lock.
     Close();
-    auto serial = std::make_unique<CSerialPort>("COM" + std::to_string(port), PortDevicePath(port));
-    if (!serial->IsValid())
+    const std::string portPath = PortDevicePath(port);
+    m_openFailure = PortOpenFailure();
+    m_openFailure.portPath = portPath;
+    m_openFailure.devicePath = portPath.empty() ? std::string() : LinkTarget(portPath);
+    auto serial = std::make_unique<CSerialPort>("COM" + std::to_string(port), portPath, m_wake.Descriptor());
+    if (!serial->IsValid()) {
+        m_openFailure.systemError = serial->OpenError();
+        m_openFailure.problem = OpenProblemOfError(serial->OpenError());
         return false;
+    }
     m_port = std::move(serial);
-    return Configure(baudRate, parity, dataBits, stopBits, flowControl, readTotalMultiplier, readTotalConstant,
-                     readInterval, attempts);
+    if (!Configure(baudRate, parity, dataBits, stopBits, flowControl, readTotalMultiplier, readTotalConstant,
+                   readInterval, attempts)) {
+        m_openFailure.problem = PortOpenProblem::SettingsRefused;
+        return false;
+    }
+    return true;
 }
 
 bool MixerLink::Configure(int baudRate, int parity, int dataBits, int stopBits, int flowControl,
@@ -127,12 +138,28 @@ void MixerLink::Trace(const std::string& text)
     m_trace->Send(text);
 }
 
-void MixerLink::Sleep(std::chrono::milliseconds duration)
+bool MixerLink::Sleep(std::chrono::milliseconds duration)
 {
+    if (Interrupted())
+        return false;
     if (m_sleeper)
         m_sleeper(duration);
     else
-        std::this_thread::sleep_for(duration);
+        m_wake.WaitFor(duration);
+    return !Interrupted();
+}
+
+void MixerLink::Interrupt(bool on)
+{
+    // Flag first, then the event: a wait that the event ends finds the flag
+    // set. Lowering goes the other way round for the same reason.
+    if (on) {
+        m_interrupted.store(true);
+        m_wake.Raise();
+    } else {
+        m_wake.Lower();
+        m_interrupted.store(false);
+    }
 }
 
 int MixerLink::Transact(int index, const std::string& data, std::string* answerData, bool* answerComplete)
@@ -156,6 +183,8 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
     int result = PROT_NO_REPONSE;
     for (int attempt = 1; attempt <= m_attempts; ++attempt) {
         answerData->clear();
+        if (Interrupted())
+            return PROT_INTERRUPTED;
         // Whatever a previous late or chattering answer left on the line
         // would otherwise be taken as this command's answer. Both queues in
         // one call: the same as clearing them one after the other.
@@ -175,6 +204,8 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
         const int got = m_port->Read(buffer.data(), answerLength);
         if (m_port->HasPendingError())
             m_port->ClearCommError(nullptr, nullptr);
+        if (Interrupted())
+            return PROT_INTERRUPTED;
         if (got <= 0) {
             if (m_log)
                 m_log->Received(receivedAt, "No response error!\n");
@@ -211,10 +242,14 @@ bool MixerLink::AskAvailability(const char* mnemonic, int* result, std::string* 
 
 void MixerLink::ProbeCommandCheck()
 {
-    SetProbePending(false);
     int result = PROT_NO_REPONSE;
     std::string answer;
-    if (AskAvailability("CE", &result, &answer) && result == PROT_OK && answer == "1")
+    const bool oneCharacter = AskAvailability("CE", &result, &answer);
+    // An interrupted probe asked nobody: the next command asks again.
+    if (result == PROT_INTERRUPTED)
+        return;
+    SetProbePending(false);
+    if (oneCharacter && result == PROT_OK && answer == "1")
         m_commandCheckSupported = true;
     if (!m_commandCheckSupported) {
         if (m_log)
@@ -228,9 +263,10 @@ int MixerLink::QueryAvailability(const char* mnemonic)
     int result = PROT_NO_REPONSE;
     std::string answer;
     // Also when the query got no answer at all: the command is not risked
-    // on a machine that could not say whether it knows it.
+    // on a machine that could not say whether it knows it. A stop from
+    // outside is no answer about the machine and keeps its own code.
     if (!AskAvailability(mnemonic, &result, &answer))
-        return PROT_PARAMETER_ERROR;
+        return result == PROT_INTERRUPTED ? PROT_INTERRUPTED : PROT_PARAMETER_ERROR;
     if (result != PROT_OK)
         return result;
     if (answer != "1") {
@@ -249,6 +285,8 @@ int MixerLink::RunCommand(int index, const std::string& data, std::string* answe
         return PROT_NO_REPONSE;
     // The firmware commands bypass the gate: in download mode the machine
     // runs its boot loader, which knows nothing but "Wi" and "WI".
+    if (Interrupted())
+        return PROT_INTERRUPTED;
     if (!IsFirmwareCommand(index)) {
         if (ProbePending())
             ProbeCommandCheck();

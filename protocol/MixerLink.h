@@ -5,8 +5,11 @@
 // every command goes through.
 
 #include "AnswerFields.h"
+#include "CMixerCommand.h"
 #include "platform/SerialPortBase.h"
+#include "platform/WakeEvent.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -31,11 +34,13 @@ public:
     // --- Port ---
     // Drops any port held, opens COM<port>; false and no port if it cannot
     // be opened, else the result of Configure (the port stays held).
+    // OpenFailure() then tells why.
     bool Open(int port, int baudRate, int parity, int dataBits, int stopBits, int flowControl,
               int readTotalMultiplier, int readTotalConstant, int readInterval, int attempts);
     bool Configure(int baudRate, int parity, int dataBits, int stopBits, int flowControl, int readTotalMultiplier,
                    int readTotalConstant, int readInterval, int attempts);
     void Close();
+    const PortOpenFailure& OpenFailure() const { return m_openFailure; }
     // Puts a ready port in place of the held one (tests, fuzzing).
     void AttachPort(std::unique_ptr<SerialPortBase> port);
     SerialPortBase* Port() const { return m_port.get(); }
@@ -59,9 +64,16 @@ public:
     void Trace(const std::string& text);
     // False when no trace socket is configured: the texts need not be built.
     bool TraceEnabled() const;
-    void Sleep(std::chrono::milliseconds duration);
+    // Waits, or less when interrupted; false when interrupted.
+    bool Sleep(std::chrono::milliseconds duration);
     // Replaces the real wait (tests that must not spend the firmware pauses).
     void SetSleeper(Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+
+    // --- Stopping from outside (any thread, or a signal handler) ---
+    // While on, no attempt starts and waits on the line or in Sleep end at
+    // once; the commands return PROT_INTERRUPTED.
+    void Interrupt(bool on);
+    bool Interrupted() const { return m_interrupted.load(); }
 
     bool CommandCheckSupported() const { return m_commandCheckSupported; }
 
@@ -77,6 +89,11 @@ private:
     // The one-character answer of a "CE" query; false for anything else.
     bool AskAvailability(const char* mnemonic, int* result, std::string* answer);
 
+    // Declared first: the port watches the event's descriptor, so the event
+    // must outlive it.
+    WakeEvent m_wake;
+    std::atomic<bool> m_interrupted{false};
+    PortOpenFailure m_openFailure;
     std::unique_ptr<SerialLog> m_log;
     std::unique_ptr<TraceSocket> m_trace;
     bool m_transmissionEnabled = true;

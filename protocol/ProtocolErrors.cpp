@@ -26,6 +26,7 @@ constexpr ErrorText kErrorTexts[] = {
     {PROT_COMMAND_ERROR, "Invalid command."},
     {PROT_PARAMETER_ERROR, "Unexpected parameter."},
     {PROT_NO_REPONSE, "No response by the mixer."},
+    {PROT_INTERRUPTED, "Interrupted."},
     {FW_FILE_INVALID, "Invalid firmware file."},
     {FW_FILE_ERROR, "Reading from firmware file failed."},
 };

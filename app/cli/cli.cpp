@@ -2,6 +2,7 @@
 
 #include "clicontext.h"
 #include "clifailure.h"
+#include "clilog.h"
 #include "commandhandlers.h"
 #include "console.h"
 #include "machine.h"
@@ -49,6 +50,22 @@ QString PortLine()
     return QStringLiteral("  --port N [--unit U] [--baud RATE]   the machine at COMN (unit %1, %2 baud unless given)")
         .arg(defaults.UnitAddress())
         .arg(defaults.BaudRate());
+}
+
+// Runs the command; a command that a signal stopped ends with 128 + the
+// signal's number and its own sentence about the state it left, after the
+// name of the signal.
+int RunCommand(const Invocation& invocation, CliContext& context)
+{
+    try {
+        return invocation.command->handler(invocation, context);
+    } catch (const CliFailure& failure) {
+        const InterruptWatcher& interrupts = context.Interrupts();
+        if (!interrupts.WasInterrupted())
+            throw;
+        throw CliFailure(ExitCode(int(ExitCode::SignalBase) + interrupts.SignalNumber()),
+                         QStringLiteral("Interrupted by %1. %2").arg(interrupts.SignalName(), failure.Message()));
+    }
 }
 
 }  // namespace
@@ -170,11 +187,14 @@ QString HelpText()
         lines << QStringLiteral("  --%1  %2").arg(QString::fromLatin1(option.name).leftJustified(8), QLatin1String(option.help));
     lines << QString()
           << QStringLiteral("Progress goes to standard error: a bar on a terminal, plain lines otherwise.")
-          << QStringLiteral("Ctrl+C ends a transfer after the exchange in progress.") << QString()
+          << QStringLiteral("Ctrl+C or SIGTERM stops a command at once, also while it waits for a machine that")
+          << QStringLiteral("does not answer; the message says what state the machine or the file is in.")
+          << QString()
           << QStringLiteral("Exit codes:") << QStringLiteral("  0  success")
           << QStringLiteral("  1  a cycle failed validation, or the machine or the line reported an error")
           << QStringLiteral("  2  the command line is wrong")
-          << QStringLiteral("  3  a file could not be read, understood or written") << QString()
+          << QStringLiteral("  3  a file could not be read, understood or written")
+          << QStringLiteral("  130, 143  stopped by Ctrl+C (SIGINT) or SIGTERM before the command's end") << QString()
           << QStringLiteral("Environment:")
           << QStringLiteral("  MIXPORTDIR  folder whose entries COMn name the serial ports")
           << QStringLiteral("              (default ~/.config/varenmix/ports); without an entry, COM1-32")
@@ -190,6 +210,7 @@ QString HelpText()
 int Run(const QStringList& words)
 {
     const Console console;
+    const CliLog log;
     try {
         const Invocation invocation = ParseCommandLine(words, Commands(), Options());
         if (!invocation.command) {
@@ -205,7 +226,7 @@ int Run(const QStringList& words)
             return int(ExitCode::Success);
         }
         CliContext context(invocation);
-        return invocation.command->handler(invocation, context);
+        return RunCommand(invocation, context);
     } catch (const CliFailure& failure) {
         console.Message(failure.Message());
         return int(failure.Code());

@@ -22,6 +22,7 @@ public:
     const Console& Out() const { return console; }
     CliSettings& Settings() { return settings; }
     InterruptWatcher& Interrupts() { return interrupts; }
+    const InterruptWatcher& Interrupts() const { return interrupts; }
     bool Demo() const { return demo; }
     bool Json() const { return json; }
     ProgressDisplay::Style ProgressStyle() const;

@@ -10,6 +10,9 @@ enum class ExitCode : int {
     Refused = 1,    // a cycle failed validation, or the machine or the line failed
     Usage = 2,      // the command line itself is wrong
     FileError = 3,  // a file could not be read, understood or written
+    // Ended by a signal before the command's end: 128 + the signal's number,
+    // as a shell reports a program the signal ended.
+    SignalBase = 128,
 };
 
 // Ends a command with a sentence for the technician and the exit code that

@@ -2,6 +2,7 @@
 
 #include "clifailure.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -12,18 +13,18 @@ const QString kApplication = QStringLiteral("VarenMIX");
 }  // namespace
 
 CliSettings::CliSettings()
-    : folder(QDir::tempPath() + QStringLiteral("/varenmix-cli-XXXXXX"))
+    : folder(QStringLiteral("varenmix-cli-"))
 {
-    if (!folder.isValid())
+    if (!folder.IsValid())
         throw FileFailure(QStringLiteral("The tool could not create its temporary folder in %1: %2")
-                              .arg(QDir::tempPath(), folder.errorString()));
+                              .arg(QDir::tempPath(), folder.ErrorString()));
     QSettings user(kOrganization, kApplication);
     const QStringList keys = user.allKeys();
     QVariantMap values;
     for (const QString& key : keys)
         values.insert(key, user.value(key));
 
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.Path());
     QSettings copy(kOrganization, kApplication);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         copy.setValue(it.key(), it.value());

@@ -17,7 +17,7 @@ extern "C" void OnSignal(int signalNumber)
 {
     std::signal(signalNumber, SIG_DFL);
     if (writeFd >= 0) {
-        const char byte = 1;
+        const char byte = char(signalNumber);
         [[maybe_unused]] const ssize_t written = ::write(writeFd, &byte, 1);
     }
 }
@@ -54,9 +54,17 @@ InterruptWatcher::~InterruptWatcher()
 
 void InterruptWatcher::OnReadable()
 {
+    const bool first = signalNumber == 0;
     char bytes[16];
     while (::read(pipeFds[0], bytes, sizeof bytes) > 0) {
+        if (signalNumber == 0)
+            signalNumber = bytes[0];
     }
-    interrupted = true;
-    emit Interrupted();
+    if (first && signalNumber != 0)
+        emit Interrupted();
+}
+
+QString InterruptWatcher::SignalName() const
+{
+    return signalNumber == SIGINT ? QStringLiteral("Ctrl+C (SIGINT)") : QStringLiteral("SIGTERM");
 }

@@ -8,26 +8,7 @@
 #include "machine.h"
 #include "oneshottask.h"
 
-#include "KovrinPlatform.h"
-
 #include <QEventLoop>
-#include <QFileInfo>
-
-namespace {
-
-// Where a port number leads on this system, for the technician who has to
-// find out why it did not open.
-QString PortDescription(int port)
-{
-    const QString device = QString::fromStdString(PortDevicePath(port));
-    if (device.isEmpty())
-        return QStringLiteral("The machine is set to port COM%1, which names no device on this system.").arg(port);
-    const QFileInfo entry(device);
-    const QString link = entry.isSymLink() ? QStringLiteral(" (a link to %1)").arg(entry.symLinkTarget()) : QString();
-    return QStringLiteral("The machine is set to port COM%1, which is %2%3.").arg(port).arg(device, link);
-}
-
-}  // namespace
 
 MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrupts)
     : machine(std::make_unique<Machine>(target))
@@ -36,12 +17,16 @@ MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrup
 {
     owner.setObjectName(QStringLiteral("VarenmixCli"));
     if (!thread->SetPort(machine.get(), true))
-        throw RefusedFailure(CommInterface::CommErrorMessage() + QLatin1Char('\n') + PortDescription(machine->PortNumber()));
+        throw RefusedFailure(CommInterface::CommErrorMessage() + QLatin1Char('\n') + CommInterface::PortOpenFailureText());
+    // On a dead line an exchange waits through every attempt's time-out: an
+    // interrupt ends it at once instead, and every exchange after it.
+    QObject::connect(&interrupts, &InterruptWatcher::Interrupted, &owner, [this] { thread->Interrupt(true); });
 }
 
 MachineSession::~MachineSession()
 {
     thread->SetPort(machine.get(), false);
+    thread->Interrupt(false);
     thread.reset();
 }
 
@@ -89,8 +74,10 @@ bool MachineSession::RunOnce(std::unique_ptr<OneShotTask> task)
                          result = outcome;
                          loop.quit();
                      });
-    // A single command is short: it is always waited for, so that its
-    // outcome is known even when the user pressed Ctrl+C meanwhile.
+    // Not sent at all after an interrupt. Sent, it is waited for: an
+    // interrupt ends its exchange at once, and its outcome is known.
+    if (interrupts.WasInterrupted())
+        return false;
     thread->AddTask(std::move(task));
     loop.exec();
     return result != 0;

@@ -34,9 +34,11 @@ public:
     enum class End { Done, Interrupted };
     // Runs `task` until `afterExecution` returns false. It is called on the
     // main thread after each execution; returning true re-arms the task. An
-    // interrupt ends the run after the execution in progress.
+    // interrupt ends the run: the exchange in progress is stopped without
+    // waiting for its answer, and no further one is made.
     End Drive(CommTask& task, const std::function<bool()>& afterExecution);
-    // Runs one command and returns its outcome.
+    // Runs one command and returns its outcome; false without sending it
+    // once the user has interrupted.
     bool RunOnce(std::unique_ptr<OneShotTask> task);
 
 private:

@@ -21,7 +21,7 @@ template <typename Task>
 void ReadOnce(Task& task, MachineSession& session)
 {
     if (session.Drive(task, [] { return false; }) == MachineSession::End::Interrupted)
-        throw RefusedFailure(QStringLiteral("Stopped before the machine answered."));
+        throw RefusedFailure(QStringLiteral("The machine was not read; nothing was changed on it."));
     if (!task.Result())
         throw RefusedFailure(CommInterface::CommErrorMessage());
 }
@@ -33,8 +33,12 @@ int SendCommand(const Invocation& invocation, CliContext& context, CommandTask::
     const std::unique_ptr<MachineSession> session = context.Connect(*machine);
     auto task = std::make_unique<CommandTask>(session->Thread(), session->Owner(), kind);
     task->SetCycleCommand(cycle, start, stop, stopNow);
-    if (!session->RunOnce(std::move(task)))
+    if (!session->RunOnce(std::move(task))) {
+        if (context.Interrupts().WasInterrupted())
+            throw RefusedFailure(QStringLiteral("Whether the machine carried out the command is not known: "
+                                                "check it with varenmix-cli status."));
         throw RefusedFailure(CommInterface::CommErrorMessage());
+    }
     context.Out().Print(QLatin1String(kDone));
     return int(ExitCode::Success);
 }

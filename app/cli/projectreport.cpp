@@ -31,6 +31,10 @@ public:
             for (const auto& cycle : machine->Cycles()) {
                 Verdict& verdict = byCycle[cycle.get()];
                 cycle->Check(verdict.error, verdict.warnings);
+                // A cycle the model accepts may still be one no machine can
+                // hold; that is as much an error to a send as a failed rule.
+                if (verdict.error.isEmpty())
+                    verdict.error = cycle->MachineFitError();
                 ++tally.cycles;
                 tally.cyclesWithError += verdict.error.isEmpty() ? 0 : 1;
                 tally.warnings += int(verdict.warnings.size());
@@ -224,6 +228,19 @@ QString SummaryLine(const Project& project, const ProjectReport::Tally& tally)
         .arg(tally.warnings);
 }
 
+// A machine whose speed factor was never set (0) has its speeds shown as the
+// stored values: the numbers would otherwise be taken for real units.
+QStringList FactorNote(const Machine& machine, const QString& indent)
+{
+    const CycleParameters& parameters = machine.CycleParams();
+    if (parameters.SpeedFactor() != 0.0f)
+        return {};
+    return {indent + QStringLiteral("Note: the speed factor of machine %1 for %2 is 0, so its speeds are shown as "
+                                    "the machine's own values, not in %2.")
+                         .arg(machine.Id())
+                         .arg(CycleParameters::SpeedUnitName(parameters.SpeedUnitValue()).toLower())};
+}
+
 QStringList MachineInfoLines(const Machine& listed, const Verdicts& verdicts)
 {
     // The list kind is a view setting of the machine: a copy is switched.
@@ -239,6 +256,7 @@ QStringList MachineInfoLines(const Machine& listed, const Verdicts& verdicts)
                  .arg(double(machine.MaxTimeAtMaxSpeed()) / 50.0, 0, 'f', 2)
                  .arg(double(machine.MaxTimeAboveNominal()) / 50.0, 0, 'f', 2)
                  .arg(machine.PhasesAtLimitSpeed());
+    lines << FactorNote(machine, QStringLiteral("  "));
     machine.SetListKind(MachineList::Cycles);
     lines << ListLines(machine, QStringLiteral("  "));
     // The verdicts belong to the listed cycles, the copy's are their twins.
@@ -320,6 +338,7 @@ QStringList ProjectReport::CheckText() const
     QStringList lines;
     for (const auto& machine : project.Machines().Machines()) {
         lines << QStringLiteral("Machine %1: %2").arg(machine->Id()).arg(machine->Name());
+        lines << FactorNote(*machine, QStringLiteral("  "));
         for (const auto& cycle : machine->Cycles()) {
             const Verdict& verdict = verdicts->Of(*cycle);
             const bool clean = verdict.error.isEmpty() && verdict.warnings.isEmpty();

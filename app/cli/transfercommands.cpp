@@ -80,6 +80,15 @@ quint16 TotalTicks(const Invocation& invocation)
     return quint16(ticks);
 }
 
+// A cycle the machine cannot hold would stop the send half way, with the
+// machine partly written: it is refused before the port is opened.
+void RefuseUnsendable(const Machine& machine, bool temporary, quint32 cycleId = 0)
+{
+    const QString refusal = TaskCommSequence::SendRefusal(machine, temporary, cycleId);
+    if (!refusal.isEmpty())
+        throw RefusedFailure(refusal + QStringLiteral(" Nothing was sent."));
+}
+
 }  // namespace
 
 int RunSend(const Invocation& invocation, CliContext& context)
@@ -92,6 +101,7 @@ int RunSend(const Invocation& invocation, CliContext& context)
     if (withCode)
         copy->SetConfigurationCode(ConfigCode(invocation));
     context.Settings().SetSendConfigCode(withCode);
+    RefuseUnsendable(*copy, false);
 
     const std::unique_ptr<MachineSession> session = context.Connect(*copy);
     TaskCommSequence task(session->Thread(), session->Owner());
@@ -156,6 +166,7 @@ int RunTemporaryCycle(const Invocation& invocation, CliContext& context)
             context.Out().Message(QStringLiteral("%1: %2").arg(cycle->Title(), warning));
         copy->ReplaceCycle(cycleId, edited);
     }
+    RefuseUnsendable(*copy, true, cycleId);
 
     const std::unique_ptr<MachineSession> session = context.Connect(*copy);
     TaskCommSequence task(session->Thread(), session->Owner());

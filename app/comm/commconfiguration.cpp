@@ -3,6 +3,7 @@
 #include "CMixerCommand.h"
 #include "commlink.h"
 #include "machine.h"
+#include "portfailuretext.h"
 
 #include <algorithm>
 #include <array>
@@ -182,16 +183,35 @@ bool OpenPort(const Machine* machine, bool open)
     if (Demo())
         return true;
     CMixerCommand& link = Link();
-    if (!link.SetMixerUnit(machine->UnitAddress())
+    const bool unitRefused = !link.SetMixerUnit(machine->UnitAddress());
+    if (unitRefused
         || !link.OpenCommunication(machine->PortNumber(), machine->BaudRate(), machine->Parity(),
                                    machine->DataBits(), machine->StopBits(), kNoFlowControl,
                                    machine->ReadTotalMultiplier(), machine->ReadTotalConstant(),
                                    machine->ReadInterval(), kAttempts)) {
-        SetResult(kPortOpenError);
+        const QString reason = PortFailureText(machine->PortNumber(), machine->UnitAddress(), unitRefused,
+                                               link.LastOpenFailure());
+        Update([&](GatewayState& state) {
+            state.lastResult = kPortOpenError;
+            state.openFailure = reason;
+        });
         return false;
     }
-    SetResult(PROT_OK);
+    Update([](GatewayState& state) {
+        state.lastResult = PROT_OK;
+        state.openFailure.clear();
+    });
     return true;
+}
+
+QString PortOpenFailureText()
+{
+    return Snapshot().openFailure;
+}
+
+void Interrupt(bool on)
+{
+    Link().Interrupt(on);
 }
 
 bool SendCycleSettings(const Machine& machine)

@@ -23,7 +23,7 @@ constexpr int kNoSuchKey = PROT_NUM_KEY_ERROR;
 
 // A machine numbers the phases of a cycle with one hexadecimal digit and its
 // keys with one byte: nothing lies beyond these.
-constexpr int kMachinePhases = 16;
+constexpr int kMachinePhases = int(Sequence::kMachinePhases);
 constexpr int kMachineKeys = 255;
 
 SequenceCMD CycleOptions(const Sequence& cycle)

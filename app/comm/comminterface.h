@@ -45,6 +45,15 @@ void ResetState();
 // Opens (open = true) the port of `machine` with its serial settings and 5
 // attempts per command, or closes the port. A null machine cannot be opened.
 bool OpenPort(const Machine* machine, bool open);
+// Why the last opening failed (result 998), as a sentence naming the COM
+// number and the device it resolved to; empty after a successful opening.
+QString PortOpenFailureText();
+
+// Stops the link's work at once: the exchange in progress ends without
+// waiting for its answer, and every command fails (result 105) without
+// sending anything until Interrupt(false). For a user who cancels while a
+// dead line keeps a command waiting. Safe from any thread.
+void Interrupt(bool on);
 
 // Sends exactly one of start cycle, stop, stop at once (the first flag set
 // wins). With no flag nothing is sent and the last result decides.

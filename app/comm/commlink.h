@@ -24,6 +24,7 @@ struct GatewayState {
     quint32 lastCycleChecksum = 0;
     quint32 lastDataChecksum = 0;
     ReadCycleValues lastReadCycleValues;
+    QString openFailure;  // why the last opening failed; empty after success
 };
 
 // The state is written on the communication thread and read by the windows

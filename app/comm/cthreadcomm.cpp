@@ -112,6 +112,11 @@ void CThreadComm::SetCommResult(bool ok)
     UpdatePortText();
 }
 
+void CThreadComm::Interrupt(bool on)
+{
+    gateway->Interrupt(on);
+}
+
 void CThreadComm::UpdatePortText()
 {
     QString text;

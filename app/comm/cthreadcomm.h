@@ -45,6 +45,11 @@ public:
     virtual bool IsPortOpen() const;
     // Called after every execution with its outcome.
     virtual void SetCommResult(bool ok);
+    // Ends the exchange in progress without waiting for its answer, and makes
+    // every later one fail at once, until Interrupt(false): for a user who
+    // stops while a dead line keeps an execution waiting. Takes no lock, so
+    // it works while an execution holds the task list.
+    void Interrupt(bool on);
 
     // The state of the port for the status label: "COM OFF", "COM ON",
     // "COM DEMO", "COM OPEN ERROR", or the text of the last failure.

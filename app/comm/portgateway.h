@@ -19,4 +19,8 @@ public:
     virtual bool DemoMode() const = 0;
     // The text of the last failure, with the item that was being exchanged.
     virtual QString ErrorText() const = 0;
+    // Ends the exchange in progress at once and refuses new ones until
+    // Interrupt(false). Called from another thread than the exchanges. A
+    // gateway whose exchanges cannot hang has nothing to do here.
+    virtual void Interrupt(bool /*on*/) {}
 };

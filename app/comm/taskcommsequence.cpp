@@ -1,5 +1,6 @@
 #include "taskcommsequence.h"
 
+#include "CMixerCommand.h"
 #include "commlink.h"
 #include "comminterface.h"
 #include "machine.h"
@@ -34,6 +35,15 @@ bool ConfigCodeEnabled()
     return CommInterface::Detail::BoolSetting("Settings/ConfigCode", true);
 }
 
+// A failure after which nothing more is tried: the machine gave no answer at
+// all (a dead line: each further command would only wait through all its
+// attempts too), or the user stopped the exchanges. A machine that answers,
+// however slowly, never ends a step this way.
+bool LineGone(int result)
+{
+    return result == PROT_NO_REPONSE || result == PROT_INTERRUPTED;
+}
+
 // Runs every operation of a step, as a machine expects all of them, but keeps
 // the first failure's code and item for the error message.
 bool RunAll(std::initializer_list<std::function<bool()>> operations)
@@ -47,6 +57,8 @@ bool RunAll(std::initializer_list<std::function<bool()>> operations)
         if (allOk)
             firstFailure = CommInterface::Detail::Snapshot();
         allOk = false;
+        if (LineGone(firstFailure.lastResult))
+            break;
     }
     if (!allOk) {
         CommInterface::Detail::Update([&](GatewayState& state) {
@@ -60,6 +72,37 @@ bool RunAll(std::initializer_list<std::function<bool()>> operations)
 int PhaseCount(const Sequence* cycle)
 {
     return cycle ? static_cast<int>(cycle->Phases().size()) : 0;
+}
+
+// A cycle a send carries, and the machine cycle it goes to.
+struct OutgoingCycle {
+    quint8 slot;
+    quint32 cycleId;
+};
+
+// The temporary cycle alone, or every machine cycle with a cycle assigned (a
+// slot without one has nothing to send).
+std::vector<OutgoingCycle> OutgoingCycles(const Machine& machine, bool temporary, quint32 cycleId)
+{
+    if (temporary)
+        return {{quint8(TaskCommSequence::kTemporarySlot), cycleId}};
+    std::vector<OutgoingCycle> outgoing;
+    for (const auto& machineCycle : machine.MachineCycles())
+        if (machine.FindCycle(machineCycle->CycleId()))
+            outgoing.push_back({quint8(machineCycle->Id()), machineCycle->CycleId()});
+    return outgoing;
+}
+
+// The first of these cycles that no machine can hold, named; empty when all fit.
+QString MachineFitError(const Machine& machine, const std::vector<quint32>& cycleIds)
+{
+    for (quint32 id : cycleIds) {
+        const Sequence* cycle = machine.FindCycle(id);
+        const QString error = cycle ? cycle->MachineFitError() : QString();
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
 }
 
 // The built-in key functions: 0 is "No function", which is never stored.
@@ -143,6 +186,14 @@ QString TaskCommSequence::StepText(State step)
     return ModelTr(texts[step]);
 }
 
+QString TaskCommSequence::SendRefusal(const Machine& copy, bool temporary, quint32 cycleId)
+{
+    std::vector<quint32> ids;
+    for (const OutgoingCycle& outgoing : OutgoingCycles(copy, temporary, cycleId))
+        ids.push_back(outgoing.cycleId);
+    return MachineFitError(copy, ids);
+}
+
 void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool temporary, quint32 cycleId)
 {
     if (GetState() != Idle)
@@ -152,25 +203,18 @@ void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool tempo
     cycleIds.clear();
     keyIds.clear();
     temporaryCycle = -1;
-    int steps = 0;
     baseSteps = 0;
     if (!machine)
         return;
+    int steps = 0;
+    for (const OutgoingCycle& outgoing : OutgoingCycles(*machine, temporary, cycleId)) {
+        machineSlots.push_back(outgoing.slot);
+        cycleIds.push_back(outgoing.cycleId);
+        steps += 1 + PhaseCount(machine->FindCycle(outgoing.cycleId)) + 1;
+    }
     if (temporary) {
-        machineSlots.push_back(quint8(kTemporarySlot));
-        cycleIds.push_back(cycleId);
         temporaryCycle = cycleId;
-        steps = 1 + PhaseCount(machine->FindCycle(cycleId)) + 1;
     } else {
-        for (const auto& machineCycle : machine->MachineCycles()) {
-            const Sequence* cycle = machine->FindCycle(machineCycle->CycleId());
-            // A slot without a cycle assigned has nothing to send.
-            if (!cycle)
-                continue;
-            machineSlots.push_back(quint8(machineCycle->Id()));
-            cycleIds.push_back(machineCycle->CycleId());
-            steps += 1 + PhaseCount(cycle) + 1;
-        }
         for (const auto& key : machine->MachineKeys())
             keyIds.push_back(key->Id());
         steps += static_cast<int>(keyIds.size());
@@ -178,10 +222,15 @@ void TaskCommSequence::PrepareTransfer(std::unique_ptr<Machine> copy, bool tempo
     baseSteps = steps;
 }
 
-void TaskCommSequence::StartTransfer(bool sending)
+QString TaskCommSequence::StartTransfer(bool sending)
 {
     if (GetState() != Idle)
-        return;
+        return QString();
+    if (sending && machine) {
+        const QString refusal = MachineFitError(*machine, cycleIds);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
     send = sending;
     stepsDone = 0;
     cycleIndex = 0;
@@ -205,6 +254,7 @@ void TaskCommSequence::StartTransfer(bool sending)
         state = ReceiveSettings;
     }
     NotifyThread();
+    return QString();
 }
 
 void TaskCommSequence::Execute()
@@ -250,7 +300,7 @@ void TaskCommSequence::Finish(bool ok)
 bool TaskCommSequence::RunStep()
 {
     if (!machine) {
-        MODEL_LOG();
+        MODEL_LOG("transfer step without a machine copy");
         return false;
     }
     Machine& m = *machine;
@@ -292,7 +342,7 @@ bool TaskCommSequence::RunStep()
     case ReceiveKeys:
         return ReceiveCurrentKey();
     default:
-        MODEL_LOG();
+        MODEL_LOG("transfer step of no known state");
         return false;
     }
 }
@@ -306,7 +356,7 @@ bool TaskCommSequence::SendCurrentCycle()
 {
     const Sequence* cycle = CurrentCycle();
     if (!cycle) {
-        MODEL_LOG();
+        MODEL_LOG("no cycle to send");
         return false;
     }
     return CommInterface::SendCycle(*cycle, machineSlots[cycleIndex]);
@@ -316,7 +366,7 @@ bool TaskCommSequence::SendCurrentPhase()
 {
     const Sequence* cycle = CurrentCycle();
     if (!cycle) {
-        MODEL_LOG();
+        MODEL_LOG("no cycle for the phase to send");
         return false;
     }
     const int slot = machineSlots[cycleIndex];
@@ -329,7 +379,7 @@ bool TaskCommSequence::SendCurrentKey()
 {
     const PrgMachineKey* key = keyIndex < keyIds.size() ? machine->FindMachineKey(keyIds[keyIndex]) : nullptr;
     if (!key) {
-        MODEL_LOG();
+        MODEL_LOG("no key to send");
         return false;
     }
     return CommInterface::SendKey(*machine, *key);

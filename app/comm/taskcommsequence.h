@@ -58,14 +58,20 @@ public:
     // another function is left out. The default is the built-in list.
     void SetKeyFunctionCodes(std::set<int> codes);
 
+    // Why a send of `machine` (a temporary send of cycle `cycleId`, or a full
+    // send) cannot be made: a cycle it would carry has more phases than a
+    // machine holds, which would stop the send half way with the machine
+    // partly written. Empty when the send can go.
+    static QString SendRefusal(const Machine& machine, bool temporary, quint32 cycleId = 0);
     // Takes the machine copy the transfer works on and counts the steps: for
     // a temporary cycle only cycle `cycleId`, else every machine cycle with a
     // cycle assigned and every key. Ignored while a transfer runs.
     void PrepareTransfer(std::unique_ptr<Machine> machine, bool temporary, quint32 cycleId = 0);
     // Starts sending (send = true) or receiving; refused unless idle. A
     // receive starts from the machine copy reset to its defaults, identity
-    // kept.
-    void StartTransfer(bool send);
+    // kept. A send the machine could not hold (SendRefusal) does not start:
+    // the refusal is returned, for the window to show. Empty otherwise.
+    QString StartTransfer(bool send);
 
     State GetState() const;
     // Executions a send needs (also the progress range of a receive).

@@ -26,7 +26,7 @@ float CycleParameters::DisplayFactor() const
     const float factor = SpeedFactor();
     if (factor != 0.0f)
         return factor;
-    MODEL_LOG();
+    MODEL_LOG("speed unit factor is 0: speeds shown unscaled (factor 1)");
     return 1.0f;
 }
 

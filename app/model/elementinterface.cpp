@@ -24,31 +24,31 @@ QList<QStringList> ElementInterface::Rows() const
 bool ElementInterface::SetFinal(quint32, bool& changed, QString&)
 {
     changed = false;
-    MODEL_LOG();
+    MODEL_LOG("list has no final element");
     return false;
 }
 
 bool ElementInterface::SetCurrent(quint32, bool& changed, bool)
 {
     changed = false;
-    MODEL_LOG();
+    MODEL_LOG("list has no current element");
     return false;
 }
 
 bool ElementInterface::Chart(CycleChart&) const
 {
-    MODEL_LOG();
+    MODEL_LOG("list has no chart");
     return false;
 }
 
 bool ElementInterface::Move(quint32&, QString&, MoveDirection)
 {
-    MODEL_LOG();
+    MODEL_LOG("list cannot move elements");
     return false;
 }
 
 bool ElementInterface::SaveSelected(const QList<quint32>&)
 {
-    MODEL_LOG();
+    MODEL_LOG("list cannot save elements");
     return false;
 }

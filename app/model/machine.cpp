@@ -65,7 +65,7 @@ Result WithList(const Machine& machine, Result fallback, Visit visit)
     case MachineList::None:
         break;
     }
-    MODEL_LOG();
+    MODEL_LOG("machine list of no known kind");
     return fallback;
 }
 
@@ -80,7 +80,7 @@ quint32 Lookup(const std::array<quint32, N>& table, quint32 index, quint32 defau
 {
     if (index < N)
         return table[index];
-    MODEL_LOG();
+    MODEL_LOG("serial setting index out of range: default used");
     return table[defaultIndex];
 }
 
@@ -115,7 +115,7 @@ bool CopyElement(std::vector<std::unique_ptr<T>>& list, quint32 sourceId, quint3
 {
     const T* source = IdList::Find(list, sourceId);
     if (!source) {
-        MODEL_LOG();
+        MODEL_LOG("no element with that id to copy");
         return false;
     }
     auto copy = std::make_unique<T>(*source);
@@ -130,7 +130,7 @@ bool ReplaceElement(std::vector<std::unique_ptr<T>>& list, quint32 id, const T& 
 {
     T* listed = IdList::Find(list, id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no element with that id to replace");
         return false;
     }
     T updated(edited);
@@ -150,7 +150,7 @@ bool EditCopy(const std::vector<std::unique_ptr<T>>& list, quint32 id, bool& cha
     changed = false;
     const T* listed = IdList::Find(list, id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no element with that id to edit");
         return false;
     }
     T copy(*listed);
@@ -530,7 +530,7 @@ bool Machine::CheckListKind() const
 {
     if (RulesOf(m_listKind))
         return true;
-    MODEL_LOG();
+    MODEL_LOG("machine list of no known kind");
     return false;
 }
 
@@ -576,7 +576,7 @@ bool Machine::Create(quint32 id, QString&)
     if (!CheckListKind())
         return false;
     if (!IsIdValid(id) || !IsIdFree(id)) {
-        MODEL_LOG();
+        MODEL_LOG("new element id invalid or taken");
         return false;
     }
     switch (m_listKind) {
@@ -606,7 +606,7 @@ bool Machine::CreateCopy(quint32 sourceId, quint32 newId, QString&)
     if (!CheckListKind())
         return false;
     if (!IsIdValid(newId) || !IsIdFree(newId)) {
-        MODEL_LOG();
+        MODEL_LOG("copy id invalid or taken");
         return false;
     }
     switch (m_listKind) {
@@ -721,7 +721,7 @@ bool Machine::DeleteElement(quint32 id, QString& error)
         return false;
     }
     if (!removed)
-        MODEL_LOG();
+        MODEL_LOG("element to delete not found");
     return removed;
 }
 
@@ -766,7 +766,7 @@ void Machine::ListChanged()
 bool Machine::SaveSelected(const QList<quint32>& ids)
 {
     if (m_listKind != MachineList::Cycles || !InstalledSaver()) {
-        MODEL_LOG();
+        MODEL_LOG("cycles cannot be saved: wrong list or no table saver");
         return false;
     }
     return InstalledSaver()(*this, ids);

@@ -112,7 +112,7 @@ bool MachineContainer::SetCurrentMachine(quint32 id, bool select)
 {
     if (select) {
         if (!FindMachine(id)) {
-            MODEL_LOG();
+            MODEL_LOG("no machine with that id to make current");
             return false;
         }
         m_currentMachineId = id;
@@ -146,7 +146,7 @@ bool MachineContainer::ReplaceMachine(quint32 id, const Machine& edited)
 {
     Machine* listed = FindMachine(id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no machine with that id to replace");
         return false;
     }
     Machine updated(edited);
@@ -171,7 +171,7 @@ bool MachineContainer::ReplaceKeyFunction(quint32 code, const DefMachineKey& edi
     const auto listed = std::find_if(m_keyFunctions.begin(), m_keyFunctions.end(),
                                      [code](const auto& function) { return function->Code() == code; });
     if (listed == m_keyFunctions.end() || (*listed)->KindOf() != edited.KindOf()) {
-        MODEL_LOG();
+        MODEL_LOG("no key function of that code and kind to replace");
         return false;
     }
     std::unique_ptr<DefMachineKey> updated = edited.Clone();
@@ -189,7 +189,7 @@ bool MachineContainer::EditMachine(quint32 id, ElementEditor& editor, bool& chan
     changed = false;
     const Machine* listed = FindMachine(id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no machine with that id to edit");
         return false;
     }
     Machine copy(*listed);
@@ -203,7 +203,7 @@ bool MachineContainer::EditKeyFunction(quint32 code, ElementEditor& editor, bool
     changed = false;
     const DefMachineKey* listed = FindKeyFunction(code);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no key function of that code to edit");
         return false;
     }
     if (!listed->HasPropertiesDialog())
@@ -217,7 +217,7 @@ bool MachineContainer::EditKeyFunction(quint32 code, ElementEditor& editor, bool
 bool MachineContainer::DeleteMachine(quint32 id)
 {
     if (!IdList::Remove(m_machines, id)) {
-        MODEL_LOG();
+        MODEL_LOG("no machine with that id to delete");
         return false;
     }
     if (id == m_currentMachineId) {
@@ -240,7 +240,7 @@ bool MachineContainer::DeleteKeyFunction(quint32 code, QString& error)
     // The two built-in functions stay: keys fall back on "No function" and
     // the group keys need theirs.
     if (code < KeyFunctionRules.lowest || !FindKeyFunction(code)) {
-        MODEL_LOG();
+        MODEL_LOG("key function cannot be deleted: built in or missing");
         return false;
     }
     if (IsKeyFunctionUsed(code)) {
@@ -257,7 +257,7 @@ bool MachineContainer::CheckListKind() const
 {
     if (RulesOf(m_listKind))
         return true;
-    MODEL_LOG();
+    MODEL_LOG("machine list of no known kind");
     return false;
 }
 
@@ -277,7 +277,7 @@ quint32 MachineContainer::NextFreeId() const
     case ContainerList::None:
         break;
     }
-    MODEL_LOG();
+    MODEL_LOG("machine list of no known kind");
     return 0;
 }
 
@@ -303,7 +303,7 @@ bool MachineContainer::IsIdFree(quint32 id) const
     case ContainerList::None:
         break;
     }
-    MODEL_LOG();
+    MODEL_LOG("machine list of no known kind");
     return false;
 }
 
@@ -317,7 +317,7 @@ QList<quint32> MachineContainer::ElementIds() const
     case ContainerList::None:
         break;
     }
-    MODEL_LOG();
+    MODEL_LOG("machine list of no known kind");
     return {};
 }
 
@@ -326,7 +326,7 @@ bool MachineContainer::Create(quint32 id, QString&)
     if (!CheckListKind())
         return false;
     if (!IsIdValid(id) || !IsIdFree(id)) {
-        MODEL_LOG();
+        MODEL_LOG("new element id invalid or taken");
         return false;
     }
     if (m_listKind == ContainerList::Machines) {
@@ -344,13 +344,13 @@ bool MachineContainer::CreateCopy(quint32 sourceId, quint32 newId, QString&)
     if (!CheckListKind())
         return false;
     if (!IsIdValid(newId) || !IsIdFree(newId)) {
-        MODEL_LOG();
+        MODEL_LOG("copy id invalid or taken");
         return false;
     }
     if (m_listKind == ContainerList::Machines) {
         const Machine* source = FindMachine(sourceId);
         if (!source) {
-            MODEL_LOG();
+            MODEL_LOG("no machine with that id to copy");
             return false;
         }
         auto copy = std::make_unique<Machine>(*source);
@@ -362,7 +362,7 @@ bool MachineContainer::CreateCopy(quint32 sourceId, quint32 newId, QString&)
     // once, under its fixed code.
     const DefMachineKey* source = FindKeyFunction(sourceId);
     if (!source || source->KindOf() != DefMachineKey::Kind::FunctionWithData) {
-        MODEL_LOG();
+        MODEL_LOG("key function cannot be copied: missing or without data");
         return false;
     }
     auto copy = std::make_unique<DefMachineKeyFunction>(static_cast<const DefMachineKeyFunction&>(*source));
@@ -424,7 +424,7 @@ bool MachineContainer::SetCurrent(quint32 id, bool& changed, bool on)
 {
     changed = false;
     if (m_listKind != ContainerList::Machines || !FindMachine(id)) {
-        MODEL_LOG();
+        MODEL_LOG("no machine with that id to make current");
         return false;
     }
     changed = SetCurrentMachine(id, on);

@@ -38,13 +38,13 @@ bool MachineText::ParseLine(const QString& line)
 void MachineText::ToChars(char* buffer, unsigned max) const
 {
     if (buffer == nullptr) {
-        MODEL_LOG();
+        MODEL_LOG("no buffer for the message text");
         return;
     }
     const QByteArray bytes = Text.toLatin1();
     const auto length = static_cast<size_t>(bytes.size());
     if (length > max)
-        MODEL_LOG();
+        MODEL_LOG("message text cut to the buffer");
     const size_t copied = std::min<size_t>(length, max);
     std::memcpy(buffer, bytes.constData(), copied);
     buffer[copied] = '\0';

@@ -32,13 +32,13 @@ void SetSink(Sink sink)
     InstalledSink() = std::move(sink);
 }
 
-void Write(const char* sourceFile, int line)
+void Write(const char* sourceFile, int line, const char* text)
 {
     const char* name = BaseName(sourceFile);
     if (InstalledSink())
-        InstalledSink()(name, line);
+        InstalledSink()(name, line, text);
     else
-        qWarning("\"%s\" %i", name, line);
+        qWarning("\"%s\" %i %s", name, line, text);
 }
 
 } // namespace ModelLog

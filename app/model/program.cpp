@@ -54,7 +54,7 @@ Program::Program(Sequence* owner)
 void Program::SetDurationSeconds(float seconds)
 {
     if (m_durationType != PhaseDurationType::Seconds) {
-        MODEL_LOG();
+        MODEL_LOG("duration in seconds set on a percent phase");
         return;
     }
     m_duration = ModelMath::TruncUInt16(seconds * TicksPerSecond);
@@ -144,7 +144,7 @@ float Program::PhaseTime(bool includePercent, bool withRamps, bool noStopRamp) c
 qint64 Program::MaxSpeedForDuration(float seconds) const
 {
     if (m_speedType == PhaseSpeedType::Automatic || m_durationType == PhaseDurationType::Percent) {
-        MODEL_LOG();
+        MODEL_LOG("speed limit asked for an automatic or percent phase");
         return 0;
     }
     const CycleParameters& limits = Limits();
@@ -167,7 +167,7 @@ qint64 Program::MaxSpeedForDuration(float seconds) const
 quint32 Program::MaxDurationForSpeed(float speed) const
 {
     if (m_speedType == PhaseSpeedType::Automatic || m_durationType == PhaseDurationType::Percent) {
-        MODEL_LOG();
+        MODEL_LOG("duration limit asked for an automatic or percent phase");
         return 0;
     }
     const CycleParameters& limits = Limits();
@@ -247,13 +247,13 @@ PhaseValidation Program::CheckRule() const
 QString Program::Check() const
 {
     if (!m_ownerCycle) {
-        MODEL_LOG();
+        MODEL_LOG("phase without a cycle");
         return {};
     }
     Sequence copy(*m_ownerCycle);
     Program* listed = copy.FindPhase(m_id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("phase not found in its cycle's copy");
         return {};
     }
     listed->AssignStoredFields(*this);

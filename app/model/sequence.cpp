@@ -91,7 +91,7 @@ bool Sequence::operator==(const Sequence& other) const
 float Sequence::AccelerationTimeSeconds() const
 {
     if (m_acceleration == 0) {
-        MODEL_LOG();
+        MODEL_LOG("cycle acceleration 0: acceleration time shown as 0");
         return 0.0f;
     }
     return 5.1f / m_acceleration;
@@ -121,6 +121,16 @@ const CycleParameters& Sequence::Limits() const
 QString Sequence::Title() const
 {
     return QCoreApplication::translate("StringTable", "Cycle") + QString::asprintf(" %ld", static_cast<long>(m_id));
+}
+
+QString Sequence::MachineFitError() const
+{
+    if (m_phases.size() <= kMachinePhases)
+        return QString();
+    return QCoreApplication::translate("StringTable", "%1 has %2 phases, but a machine holds at most %3 phases per cycle.")
+        .arg(Title())
+        .arg(m_phases.size())
+        .arg(kMachinePhases);
 }
 
 QString Sequence::Label() const
@@ -288,7 +298,7 @@ std::unique_ptr<Sequence> Sequence::ExpandMultiple() const
         }
     }
     if (made == MaxMultipleCopies)
-        MODEL_LOG();
+        MODEL_LOG("multiple mode expansion stopped at its copy limit");
 
     // The last copy gives up what runs past the total time.
     if (used > total && !copies.empty()) {
@@ -465,7 +475,7 @@ bool Sequence::ApplyChecked(const std::function<bool(Sequence&)>& change, QStrin
 {
     Sequence trial(*this);
     if (!change(trial)) {
-        MODEL_LOG();
+        MODEL_LOG("phase list change could not be applied to the trial copy");
         return false;
     }
     trial.SortPhases();
@@ -477,7 +487,7 @@ bool Sequence::ApplyChecked(const std::function<bool(Sequence&)>& change, QStrin
         return false;
     }
     if (!change(*this)) {
-        MODEL_LOG();
+        MODEL_LOG("phase list change could not be applied to the cycle");
         return false;
     }
     SortPhases();
@@ -488,7 +498,7 @@ bool Sequence::ApplyChecked(const std::function<bool(Sequence&)>& change, QStrin
 bool Sequence::AddPhase(quint32 id, QString& error)
 {
     if (!IsIdValid(id) || !IsIdFree(id)) {
-        MODEL_LOG();
+        MODEL_LOG("new phase id invalid or taken");
         return false;
     }
     return ApplyChecked(
@@ -505,7 +515,7 @@ bool Sequence::AddPhase(quint32 id, QString& error)
 bool Sequence::DuplicatePhase(quint32 sourceId, quint32 newId, QString& error)
 {
     if (!IsIdValid(newId) || !IsIdFree(newId) || !FindPhase(sourceId)) {
-        MODEL_LOG();
+        MODEL_LOG("phase copy refused: id invalid or taken, or no source phase");
         return false;
     }
     return ApplyChecked(
@@ -525,7 +535,7 @@ bool Sequence::DuplicatePhase(quint32 sourceId, quint32 newId, QString& error)
 bool Sequence::DeletePhase(quint32 id, QString& error)
 {
     if (!FindPhase(id)) {
-        MODEL_LOG();
+        MODEL_LOG("no phase with that id to delete");
         return false;
     }
     return ApplyChecked([id](Sequence& cycle) { return IdList::Remove(cycle.m_phases, id); }, error);
@@ -536,7 +546,7 @@ bool Sequence::SetFinalPhase(quint32 id, bool& changed, QString& error)
     changed = false;
     const Program* phase = FindPhase(id);
     if (!phase) {
-        MODEL_LOG();
+        MODEL_LOG("no phase with that id to make final");
         return false;
     }
     if (phase->FinalPhase())
@@ -555,7 +565,7 @@ bool Sequence::SetFinalPhase(quint32 id, bool& changed, QString& error)
 bool Sequence::MovePhase(quint32& id, MoveDirection direction, QString& error)
 {
     if (!FindPhase(id)) {
-        MODEL_LOG();
+        MODEL_LOG("no phase with that id to move");
         return false;
     }
     const bool up = direction == MoveDirection::Up;
@@ -589,7 +599,7 @@ bool Sequence::ReplacePhase(quint32 id, const Program& edited, bool& changed, QS
     changed = false;
     const Program* listed = FindPhase(id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no phase with that id to replace");
         return false;
     }
     // The id is the phase's place in the list; it changes only by moving.
@@ -659,7 +669,7 @@ bool Sequence::Edit(quint32 id, ElementEditor& editor, bool& changed)
     changed = false;
     const Program* listed = FindPhase(id);
     if (!listed) {
-        MODEL_LOG();
+        MODEL_LOG("no phase with that id to edit");
         return false;
     }
     Program copy(*listed);

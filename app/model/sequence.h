@@ -43,6 +43,9 @@ struct CycleFieldError
 class Sequence : public ElementInterface
 {
 public:
+    // A machine numbers the phases of a cycle with one hexadecimal digit.
+    static constexpr std::size_t kMachinePhases = 16;
+
     explicit Sequence(Machine* owner = nullptr);
     // Deep copy; the copy's phases belong to the copy, the copy keeps the
     // same owning machine.
@@ -134,6 +137,10 @@ public:
     // The properties that the cycle dialog limits: the cycle speed within the
     // machine's minimum and nominal speed, the clamping force within 70..400.
     CycleFieldError CheckFields() const;
+    // Why no machine can hold this cycle (more phases than a machine numbers),
+    // naming the cycle; empty when it fits. Not part of Check(): a cycle the
+    // editor has let grow too long must still be editable back down.
+    QString MachineFitError() const;
 
     // Message 1 or 2 aligned for the 16-character display of the machine.
     QString MessageForMachine(int which) const;

@@ -74,7 +74,7 @@ bool CUsersContainer::SetCurrentUser(const QString& name)
 {
     const User* user = FindUser(name);
     if (user == nullptr) {
-        MODEL_LOG();
+        MODEL_LOG("no user of that name");
         return false;
     }
     CurrentIndex = static_cast<int>(user - Users.data());
@@ -155,7 +155,7 @@ bool CUsersContainer::SetPasswordVerifier(const QString& name, const QString& ve
 {
     User* user = FindEditableUser(name);
     if (user == nullptr || !PasswordVerifier::IsWellFormed(verifier)) {
-        MODEL_LOG();
+        MODEL_LOG("password verifier refused: unknown user or malformed verifier");
         return false;
     }
     user->SetPasswordVerifier(verifier);

@@ -42,7 +42,28 @@ int MillisecondsUntil(Clock::time_point deadline)
 
 } // namespace
 
-CSerialPort::CSerialPort(std::string name, const std::string& devicePath)
+PortOpenProblem OpenProblemOfError(int error)
+{
+    switch (error) {
+    case 0:
+        return PortOpenProblem::None;
+    // ENXIO: a device node without its hardware (a /dev/ttyS of a UART the
+    // board does not have); ENODEV: a driver that has gone.
+    case ENOENT: case ENXIO: case ENODEV: case ENOTDIR: case ELOOP:
+        return PortOpenProblem::NoSuchDevice;
+    case EACCES: case EPERM:
+        return PortOpenProblem::PermissionDenied;
+    case EBUSY:
+        return PortOpenProblem::Busy;
+    case ENOTTY:
+        return PortOpenProblem::NotASerialPort;
+    default:
+        return PortOpenProblem::OtherError;
+    }
+}
+
+CSerialPort::CSerialPort(std::string name, const std::string& devicePath, int wakeDescriptor)
+    : m_wakeFd(wakeDescriptor)
 {
     m_config.name = std::move(name);
     m_config.baudRate = 9600;
@@ -250,16 +271,21 @@ int CSerialPort::GetCommTimeouts(CommTimeouts* timeouts) const
     return 1;
 }
 
-bool CSerialPort::WaitFor(short events, int timeoutMs)
+bool CSerialPort::WaitFor(short events, Clock::time_point deadline)
 {
-    pollfd entry{m_fd, events, 0};
+    pollfd entries[] = {{m_fd, events, 0}, {m_wakeFd, POLLIN, 0}};
+    const nfds_t count = m_wakeFd >= 0 ? 2 : 1;
     for (;;) {
-        const int ready = ::poll(&entry, 1, timeoutMs);
+        const int timeoutMs = deadline == Clock::time_point::max() ? -1 : MillisecondsUntil(deadline);
+        const int ready = ::poll(entries, count, timeoutMs);
+        // A signal is no reason to end a wait: the time left is waited on.
         if (ready < 0 && errno == EINTR)
-            continue;   // a signal is no reason to shorten a time-out noticeably
+            continue;
         if (ready <= 0)
             return false;
-        if ((entry.revents & events) != 0)
+        if ((entries[1].revents & POLLIN) != 0)
+            return false;   // stopped from outside: no fault of the line
+        if ((entries[0].revents & events) != 0)
             return true;
         // Hang-up or error without data: the device is gone (a pty whose
         // simulator ended, a USB adapter pulled out). Waiting longer would
@@ -293,10 +319,9 @@ int CSerialPort::Read(char* buffer, int count)
                 deadline = start + total;
             if (got > 0 && interval.count() > 0)
                 deadline = std::min(deadline, lastCharacter + interval);
-            const int waitMs = deadline == Clock::time_point::max() ? -1 : MillisecondsUntil(deadline);
-            if (waitMs == 0 && got > 0)
+            if (got > 0 && deadline <= Clock::now())
                 break;
-            if (!WaitFor(POLLIN, waitMs))
+            if (!WaitFor(POLLIN, deadline))
                 break;
         }
         const ssize_t n = ::read(m_fd, buffer + got, static_cast<size_t>(count - got));
@@ -345,8 +370,9 @@ int CSerialPort::Write(const char* data, int count)
             m_errors |= CE_DEVICE;
             break;
         }
-        const int waitMs = hasTotal ? MillisecondsUntil(deadline) : -1;
-        if (waitMs == 0 || !WaitFor(POLLOUT, waitMs))
+        if (hasTotal && deadline <= Clock::now())
+            break;
+        if (!WaitFor(POLLOUT, hasTotal ? deadline : Clock::time_point::max()))
             break;
     }
     return written;

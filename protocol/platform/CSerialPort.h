@@ -4,19 +4,26 @@
 // of a Windows COM port: exclusive use, raw characters, COMMTIMEOUTS-style
 // read and write time-outs, purge and error clearing.
 
+#include "CMixerCommand.h"
 #include "SerialPortBase.h"
 
+#include <chrono>
 #include <termios.h>
 
 namespace kovrin {
+
+// What an errno value of a failed open means for the user.
+PortOpenProblem OpenProblemOfError(int error);
 
 class CSerialPort final : public SerialPortBase {
 public:
     // Opens devicePath for port `name` ("COM<n>"). The port is left raw at
     // 9600 8N1 without flow control until configured. Check IsValid():
     // OpenError() then tells why it failed (an errno value; EBUSY when
-    // another process holds the port).
-    CSerialPort(std::string name, const std::string& devicePath);
+    // another process holds the port). wakeDescriptor, when not -1, is
+    // watched beside the line (a WakeEvent's): while it is readable every
+    // wait of a read or write ends at once.
+    CSerialPort(std::string name, const std::string& devicePath, int wakeDescriptor = -1);
     ~CSerialPort() override;
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;
@@ -44,11 +51,13 @@ private:
     // the driver refuses.
     bool Apply(const termios& settings);
     bool FramingIgnoredByPseudoTerminal(const termios& wanted) const;
-    // Waits until the descriptor is ready for `events` or timeoutMs passed
-    // (-1: no limit). False on time-out; records a device error on hang-up.
-    bool WaitFor(short events, int timeoutMs);
+    // Waits until the descriptor is ready for `events`, the deadline passed
+    // (time_point::max(): no limit) or the wake descriptor was raised. False
+    // unless ready; records a device error on hang-up.
+    bool WaitFor(short events, std::chrono::steady_clock::time_point deadline);
 
     int m_fd = -1;
+    int m_wakeFd = -1;
     int m_openError = 0;
     bool m_restoreSettings = false;
     termios m_savedSettings{};

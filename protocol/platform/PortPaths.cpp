@@ -79,6 +79,21 @@ std::string kovrin::FixedPortDevicePath(int comNumber)
     return {};
 }
 
+std::string kovrin::LinkTarget(const std::string& path)
+{
+    // The kernel's own limit on links in one path; a loop ends here too.
+    constexpr int kMaxLinks = 40;
+    fs::path current = path;
+    std::error_code error;
+    for (int i = 0; i < kMaxLinks && fs::is_symlink(fs::symlink_status(current, error)); ++i) {
+        const fs::path target = fs::read_symlink(current, error);
+        if (error)
+            break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.lexically_normal().string();
+}
+
 std::string PortDevicePath(int comNumber)
 {
     if (comNumber <= 0)

@@ -7,7 +7,10 @@ process on a pseudo-terminal linked as COM3 in a port folder of the test.
 
 import json
 import os
+import pty
+import select
 import subprocess
+import time
 import sys
 from pathlib import Path
 
@@ -54,6 +57,52 @@ def environment(tmp_path):
 @pytest.fixture
 def cli(environment):
     return Cli(environment)
+
+
+class DeadPort:
+    """A line with nothing attached: a pseudo-terminal linked as COM5 whose other
+    end is held open but never answers, as a cable to a switched-off machine."""
+
+    number = 5
+
+    def __init__(self, environment):
+        self.master, self.slave = pty.openpty()
+        self.device = os.ttyname(self.slave)
+        os.symlink(self.device, os.path.join(environment["MIXPORTDIR"], f"COM{self.number}"))
+
+    def wait_for_a_frame(self, timeout=10):
+        """Waits until the tool has written to the line: it is then waiting for
+        an answer that never comes."""
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        assert ready, "nothing was written to the line"
+        os.read(self.master, 4096)
+
+    def close(self):
+        os.close(self.master)
+        os.close(self.slave)
+
+
+@pytest.fixture
+def dead_port(environment):
+    port = DeadPort(environment)
+    yield port
+    port.close()
+
+
+def start_cli(environment, *arguments):
+    """Starts varenmix-cli as a process that the test signals or kills."""
+    executable = os.environ.get("VARENMIX_CLI")
+    if not executable:
+        pytest.skip("VARENMIX_CLI does not name the tool")
+    return subprocess.Popen([executable, *map(str, arguments)], env=environment, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def wait_for(condition, timeout=10):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        assert time.monotonic() < deadline, "waited in vain"
+        time.sleep(0.02)
 
 
 @pytest.fixture

@@ -130,6 +130,19 @@ def test_temporary_cycle_goes_to_machine_cycle_255(cli, simulator, sample_projec
     assert cli("start", "255", "--port", PORT).returncode == 0
 
 
+@pytest.mark.parametrize("command", [["send"], ["temp-cycle", "--cycle", "3"]])
+def test_a_cycle_of_more_phases_than_a_machine_holds_is_refused_before_any_frame(cli, simulator, tmp_path, command):
+    from test_project import long_cycle
+    machine = sample_machine(cycles=[long_cycle(3, 17)], machine_cycles=[(1, 3)], groups=[], keys=[])
+    project = vmpfile.write_project(tmp_path / "long.vmp", [machine])
+    simulator.clear_frames()
+    result = cli(command[0], project, *command[1:])
+    assert result.returncode == 1
+    assert result.stderr.strip() == ("Cycle 3 has 17 phases, but a machine holds at most 16 phases per cycle. "
+                                     "Nothing was sent.")
+    assert simulator.frames() == []
+
+
 @pytest.mark.parametrize("arguments, sentence", [
     (["--cycle", "9"], "Machine 1 has no cycle with id 9."),
     ([], "Choose the cycle to send with --cycle ID."),
@@ -158,16 +171,6 @@ def test_reset_and_stop_answer_with_the_programs_text(cli, simulator):
     for command in (["reset"], ["stop"]):
         result = cli(*command, "--port", PORT)
         assert (result.returncode, result.stdout.strip()) == (0, DONE), result.stderr
-
-
-def test_a_port_that_cannot_be_opened(cli, environment):
-    os.symlink("/nonexistent/device", os.path.join(environment["MIXPORTDIR"], "COM9"))
-    result = cli("status", "--port", "9")
-    assert result.returncode == 1
-    link = os.path.join(environment["MIXPORTDIR"], "COM9")
-    assert result.stderr.splitlines() == [
-        "Communication error: impossible to open communication port!",
-        f"The machine is set to port COM9, which is {link} (a link to /nonexistent/device)."]
 
 
 def test_ports_lists_the_simulators_port_with_its_device(cli, simulator):
@@ -212,8 +215,9 @@ def test_ctrl_c_ends_a_transfer_after_the_exchange_in_progress(cli, simulator, s
         _, errors = process.communicate(timeout=10)
     finally:
         process.kill()
-    assert process.returncode == 1
-    assert errors.strip().endswith("The transfer was stopped before its end: the machine keeps what was already written.")
+    assert process.returncode == 130
+    assert errors.strip().endswith("Interrupted by Ctrl+C (SIGINT). "
+                                   "The transfer was stopped before its end: the machine keeps what was already written.")
     frames = len(simulator.frames())
     time.sleep(0.5)
     assert len(simulator.frames()) == frames  # nothing more went out

@@ -1,5 +1,8 @@
 """project info and project check: the model's own loading and validation."""
 
+import re
+from pathlib import Path
+
 import pytest
 
 import vmpfile
@@ -95,3 +98,37 @@ def test_an_empty_project_is_valid(cli, tmp_path):
     result, check = cli.json("project", "check", vmpfile.write_project(tmp_path / "empty.vmp", []))
     assert result.returncode == 0
     assert check["valid"] is True and check["machines"] == []
+
+
+def long_cycle(cid, phases):
+    """A cycle of one-second phases at speed 100 that the model's rules accept."""
+    return vmpfile.cycle(cid, [vmpfile.phase(n, 100, 50) for n in range(1, phases + 1)],
+                         total=50 * phases + 25, description=f"{phases} phases")
+
+
+def test_check_refuses_a_cycle_of_more_phases_than_a_machine_holds(cli, tmp_path):
+    machine = sample_machine(cycles=[long_cycle(3, 17), long_cycle(4, 16)], machine_cycles=[], groups=[], keys=[])
+    path = vmpfile.write_project(tmp_path / "long.vmp", [machine])
+    result, check = cli.json("project", "check", path)
+    assert result.returncode == 1
+    verdicts = {c["id"]: c["error"] for c in check["machines"][0]["cycles"]}
+    assert verdicts == {3: "Cycle 3 has 17 phases, but a machine holds at most 16 phases per cycle.", 4: None}
+
+
+def test_a_machine_without_speed_factors_is_told_in_a_sentence_and_logged_not_printed(cli, tmp_path, environment):
+    zero = vmpfile.machine(1, rpm_factor=0.0, hertz_factor=0.0, min_speed=0.0, nominal_speed=0.0, max_speed=0.0,
+                           max_time_at_max=0.0, max_time_above_nominal=0.0, phases_at_limit=0,
+                           cycles=[vmpfile.cycle(1, [vmpfile.phase(1, 100, 500)])])
+    path = vmpfile.write_project(tmp_path / "zero.vmp", [zero])
+    note = ("  Note: the speed factor of machine 1 for revolutions/minute is 0, so its speeds are shown as the "
+            "machine's own values, not in revolutions/minute.")
+    for command in ("check", "info"):
+        result = cli("project", command, path)
+        assert result.returncode == 1
+        assert result.stderr == ""
+        assert note in result.stdout.splitlines()
+    # The model's records went to the program log, each with its text.
+    lines = (Path(environment["MIXLOGDIR"]) / "varenmix.log").read_bytes().split(b"\r\n")
+    assert lines[0] == b"VarenMIX 3.4.0 Log File"
+    assert re.fullmatch(rb'\d\d/\d\d/\d{4} \d\d:\d\d:\d\d "\./cycleparameters\.cpp" \d+ speed unit factor is 0: '
+                        rb'speeds shown unscaled \(factor 1\)', lines[1]), lines[1]

@@ -8,8 +8,8 @@
 
 #include <atomic>
 
-// A port gateway whose answers the test decides; it records every open and
-// close it is asked for.
+// A port gateway whose answers the test decides; it records every open,
+// close and interrupt it is asked for.
 class ScriptedGateway : public PortGateway
 {
 public:
@@ -23,6 +23,11 @@ public:
         return open ? openSucceeds.load() : true;
     }
     bool DemoMode() const override { return demo; }
+    void Interrupt(bool on) override
+    {
+        QMutexLocker locker(&lock);
+        calls << (on ? QStringLiteral("interrupt") : QStringLiteral("resume"));
+    }
     QString ErrorText() const override
     {
         QMutexLocker locker(&lock);

@@ -229,6 +229,23 @@ TEST_F(ThreadFixture, RemovingATaskWaitsForItsExecutionAndStopsIt)
     thread->AddTask(&task, false);  // not registered any more: nothing happens
 }
 
+TEST_F(ThreadFixture, InterruptReachesTheLinkWhileAnExecutionHoldsTheList)
+{
+    OpenPort();
+    WindowStandIn window(*thread, "CDialogMachineStatus");
+    LineTask task(*thread, &window, nullptr, 300);
+    window.SetTask(&task);
+    thread->AddTask(&task, true);
+
+    ASSERT_TRUE(SpinUntil([&] { return task.entered.load(); }));
+    // The interrupt is what ends a hanging execution: it cannot wait for it.
+    thread->Interrupt(true);
+    EXPECT_FALSE(task.finished);
+    thread->Interrupt(false);
+    EXPECT_EQ(gateway->Calls(), (QStringList{"open", "interrupt", "resume"}));
+    thread->AddTask(&task, false);
+}
+
 TEST_F(ThreadFixture, DestroyingTheThreadMidExecutionEndsCleanly)
 {
     OpenPort();

@@ -6,6 +6,7 @@
 #include "simulatorfixture.h"
 #include "transferwindow.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace richmachine;
@@ -187,6 +188,67 @@ TEST_F(TransferTest, MachineWithNothingToSendSendsOnlyItsSettings)
     EXPECT_EQ(window.labels.join('|'), "Sending cycle settings...|"
                                        "Sending lines of clamping force and mixing speed...|"
                                        "Sending optional functions data...|Sending manual mode data...");
+}
+
+// A machine whose cycle 3, in machine cycle 1, has `phases` phases of one
+// second at speed 100, within a total time they fill.
+std::unique_ptr<Machine> MachineWithLongCycle(int phases)
+{
+    auto machine = MakeRichMachine();
+    Sequence& cycle = AddCycle(*machine, 3);
+    cycle.SetSpeed(100);
+    cycle.SetTotalTime(quint16(50 * phases + 25));
+    for (int id = 1; id <= phases; ++id) {
+        auto phase = std::make_unique<Program>(&cycle);
+        phase->SetId(quint32(id));
+        phase->SetSpeed(100);
+        phase->SetDuration(50);
+        cycle.AppendPhase(std::move(phase));
+    }
+    cycle.RecomputeDerived();
+    AddMachineCycle(*machine, 9, 3);
+    return machine;
+}
+
+TEST_F(TransferTest, ASendCarryingACycleOfMorePhasesThanAMachineHoldsDoesNotStart)
+{
+    const QString refusal = "Cycle 3 has 17 phases, but a machine holds at most 16 phases per cycle.";
+    for (const bool temporary : {false, true}) {
+        EXPECT_EQ(TaskCommSequence::SendRefusal(*MachineWithLongCycle(17), temporary, 3), refusal);
+        TransferWindow window(*thread);
+        window.task.PrepareTransfer(MachineWithLongCycle(17), temporary, 3);
+        EXPECT_EQ(window.task.StartTransfer(true), refusal) << temporary;
+        EXPECT_EQ(window.task.GetState(), TaskCommSequence::Idle);
+    }
+    SpinFor(200);
+    EXPECT_TRUE(Mnemonics().empty());
+
+    // Sixteen phases fill the machine's numbering and are sent whole; a
+    // receive is never refused, whatever the project's cycle holds.
+    EXPECT_TRUE(TaskCommSequence::SendRefusal(*MachineWithLongCycle(16), false).isEmpty());
+    TransferWindow window(*thread);
+    ASSERT_TRUE(window.Run(true, MachineWithLongCycle(16), false, true, 3));
+    const std::vector<std::string> sent = Mnemonics();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SP"), 16);
+    EXPECT_TRUE(window.Run(false, MachineWithLongCycle(17)));
+}
+
+TEST_F(TransferTest, ALineFallenSilentEndsAStepAtItsFirstUnansweredCommand)
+{
+    // The optional functions step runs three exchanges even when one is
+    // refused; when the machine no longer answers at all, the others would
+    // only wait through all their attempts too.
+    sim->updateFaults([](mixersim::Faults& faults) {
+        faults.onlyMnemonics = {"RO", "SD", "SG"};
+        faults.silencePercent = 100;
+    });
+    TransferWindow window(*thread);
+    EXPECT_FALSE(window.Run(true, MakeRichMachine(), false));
+    EXPECT_EQ(CommInterface::ErrorText(), "optional functions - no answer received!");
+    const std::vector<std::string> sent = Mnemonics();
+    EXPECT_GT(std::count(sent.begin(), sent.end(), "RO"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SD"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SG"), 0);
 }
 
 TEST_F(TransferTest, NoisyLineStillCarriesTheWholeProject)

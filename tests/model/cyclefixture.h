@@ -47,7 +47,7 @@ class LogCounter
 public:
     LogCounter()
     {
-        ModelLog::SetSink([this](const char*, int) { ++m_records; });
+        ModelLog::SetSink([this](const char*, int, const char*) { ++m_records; });
     }
     ~LogCounter() { ModelLog::SetSink({}); }
     int Records() const { return m_records; }

@@ -83,7 +83,7 @@ TEST(MachineText, FormatsFileLines)
 TEST(MachineText, ToCharsCutsToTheLimitAndLogsTheCut)
 {
     int records = 0;
-    ModelLog::SetSink([&records](const char*, int) { ++records; });
+    ModelLog::SetSink([&records](const char*, int, const char*) { ++records; });
     char buffer[8];
     std::memset(buffer, '#', sizeof buffer);
 

@@ -53,7 +53,7 @@ TEST(Users, BuiltInUsersAndTheirRights)
 TEST(Users, NoCurrentUserUntilOneIsSetAndUnknownNamesChangeNothing)
 {
     int records = 0;
-    ModelLog::SetSink([&records](const char*, int) { ++records; });
+    ModelLog::SetSink([&records](const char*, int, const char*) { ++records; });
     CUsersContainer users;
     int changes = 0;
     QObject::connect(&users, &CUsersContainer::SignalNewCurrentUser, [&changes] { ++changes; });
@@ -134,7 +134,7 @@ TEST(Users, SettingsReplaceAVerifierAndMalformedOnesAreIgnored)
     settings.setValue(CUsersContainer::PasswordSettingsKey("Laboratory"), "pbkdf2-sha256$1000$bad");
 
     int records = 0;
-    ModelLog::SetSink([&records](const char*, int) { ++records; });
+    ModelLog::SetSink([&records](const char*, int, const char*) { ++records; });
     CUsersContainer users;
     users.ApplyPasswordSettings(settings);
     ModelLog::SetSink(nullptr);

@@ -79,14 +79,16 @@ TEST_F(LogFileTest, TheModelsInternalFaultsGoToTheProgramLog)
     QTemporaryDir state;
     app->SetPaths(QStringLiteral("/opt/varenmix/bin/VarenMix"), state.path());
     const QString path = app->LogFilePath();
-    MODEL_LOG();
-    EXPECT_TRUE(ReadAll(path).contains("\"./test_logfile.cpp\""));
+    const int line = __LINE__ + 1;
+    MODEL_LOG("what was found");
+    // The program's record, with the model's text after it.
+    EXPECT_TRUE(ReadAll(path).contains("\"./test_logfile.cpp\" " + QByteArray::number(line) + " what was found\r\n"));
 
     // Without the application the records no longer reach a file.
     main.reset();
     app.reset();
     const QByteArray before = ReadAll(path);
-    MODEL_LOG();
+    MODEL_LOG("not written");
     EXPECT_EQ(ReadAll(path), before);
 }
 

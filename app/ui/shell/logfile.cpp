@@ -16,14 +16,16 @@ QByteArray HeaderLine()
     return QByteArray(ProgramName) + ' ' + ProgramVersion + " Log File" + LineEnd;
 }
 
-QByteArray RecordLine(const QDateTime& when, const QString& sourceFile, int line)
+QByteArray RecordLine(const QDateTime& when, const QString& sourceFile, int line, const QString& text)
 {
-    const QString text = when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss ")) + QLatin1Char('"') + sourceFile
+    QString record = when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss ")) + QLatin1Char('"') + sourceFile
         + QLatin1Char('"') + QLatin1Char(' ') + QString::number(line);
-    return text.toLatin1() + LineEnd;
+    if (!text.isEmpty())
+        record += QLatin1Char(' ') + text;
+    return record.toLatin1() + LineEnd;
 }
 
-void Append(const QString& path, const QDateTime& when, const QString& sourceFile, int line)
+void Append(const QString& path, const QDateTime& when, const QString& sourceFile, int line, const QString& text)
 {
     const bool existed = QFileInfo::exists(path);
     QFile file(path);
@@ -34,7 +36,7 @@ void Append(const QString& path, const QDateTime& when, const QString& sourceFil
         if (file.write(header) != header.size())
             return;
     }
-    file.write(RecordLine(when, sourceFile, line));
+    file.write(RecordLine(when, sourceFile, line, text));
 }
 
 QString SourceName(const char* compilerPath)

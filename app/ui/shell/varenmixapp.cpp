@@ -46,7 +46,7 @@ CVarenMixApp::CVarenMixApp(Project& project, CUsersContainer& users, std::unique
     connect(commThread.get(), &CThreadComm::SignalPortTextChanged, this, &CVarenMixApp::SetCommStatusText);
     connect(&project.Machines(), &MachineContainer::CurrentMachineChanged, this, &CVarenMixApp::SetCurrentMachineName);
     // The model's internal faults belong in the same log as the program's.
-    ModelLog::SetSink([](const char* sourceFile, int line) { LogFrom(sourceFile, line); });
+    ModelLog::SetSink([](const char* sourceFile, int line, const char* text) { LogFrom(sourceFile, line, text); });
 }
 
 CVarenMixApp::~CVarenMixApp()
@@ -65,10 +65,10 @@ CVarenMixApp* CVarenMixApp::Instance()
     return instance;
 }
 
-void CVarenMixApp::LogFrom(const char* compilerPath, int line)
+void CVarenMixApp::LogFrom(const char* compilerPath, int line, const char* text)
 {
     if (instance)
-        instance->Log(LogFile::SourceName(compilerPath), line);
+        instance->Log(LogFile::SourceName(compilerPath), line, QString::fromLatin1(text));
 }
 
 void CVarenMixApp::EnableSignals(bool on)
@@ -133,11 +133,11 @@ void CVarenMixApp::RemoveTranslations()
     translators.clear();
 }
 
-void CVarenMixApp::Log(const QString& sourceFile, int line) const
+void CVarenMixApp::Log(const QString& sourceFile, int line, const QString& text) const
 {
     if (logFilePath.isEmpty())
         return;
-    LogFile::Append(logFilePath, QDateTime::currentDateTime(), sourceFile, line);
+    LogFile::Append(logFilePath, QDateTime::currentDateTime(), sourceFile, line, text);
 }
 
 bool CVarenMixApp::CheckCurrentMachine()

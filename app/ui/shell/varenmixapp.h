@@ -37,8 +37,9 @@ public:
 
     // The living application object, or null outside its lifetime.
     static CVarenMixApp* Instance();
-    // Writes a log record for a call site when an application object exists.
-    static void LogFrom(const char* compilerPath, int line);
+    // Writes a log record for a call site when an application object exists;
+    // the model's records bring a short text.
+    static void LogFrom(const char* compilerPath, int line, const char* text = nullptr);
 
     void SetApplication(QApplication* application) { this->application = application; }
     QApplication* Application() const { return application; }
@@ -61,7 +62,7 @@ public:
     // setting or a file for it the built-in English texts stay.
     void LoadTranslation();
 
-    void Log(const QString& sourceFile, int line) const;
+    void Log(const QString& sourceFile, int line, const QString& text = QString()) const;
 
     // True when the project has a current machine; otherwise warns that
     // one must be chosen first.
