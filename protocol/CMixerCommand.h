@@ -8,6 +8,11 @@
 // from PROTOCOL_ERRORS: 0 (PROT_OK) on success, the machine's own code (1..99)
 // when it refused, or a library code (100..104, 200, 201).
 //
+// The line: noise before an answer's "@" is skipped; an answer is taken only
+// at its command's full length ending in "*" and a carriage return, else that
+// attempt fails with PROT_ANSWER_LENGTH_ERROR (6) and whatever is still
+// arriving is drained before the next request goes out.
+//
 // Conventions of every command method:
 // - Output pointers are optional: a null output is skipped, unless the method
 //   says the output is required (then 103, PROT_NULL_POINTER, and nothing is

@@ -61,6 +61,11 @@ int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string*
     return high * 16 + low;
 }
 
+bool EndsAsAnswer(std::string_view answer)
+{
+    return answer.size() >= 2 && answer.substr(answer.size() - 2) == "*\r";
+}
+
 std::string Hex(std::uint32_t value, int width)
 {
     char text[16];

@@ -29,6 +29,11 @@ std::string BuildRequest(int unit, std::string_view mnemonic, std::string_view d
 // much data part as it has.
 int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string* answerData);
 
+// Whether an answer read to its full length ends as every answer does, with
+// "*" and a carriage return: one that does not was cut, or was something
+// else (noise with an "@", a longer answer) read from its start.
+bool EndsAsAnswer(std::string_view answer);
+
 // Upper-case hexadecimal of at least `width` digits, zero-filled ("%0*X").
 // The value is taken as 32 bits, as the machine's words are: a negative int
 // gives its two's complement, as printf does.

@@ -71,7 +71,8 @@ TEST_P(LinkFailureTest, ResultAfterTheAttemptsMade)
     EXPECT_EQ(frames.size(), c.expectedFrames);
     for (const std::string& frame : frames)
         EXPECT_EQ(RequestOf(frame), "PV ");   // every retry is the same frame
-    if (c.expectedResult == PROT_NO_REPONSE || c.expectedResult == PROT_UNKNOWN_COMMAND_ERROR) {
+    if (c.expectedResult == PROT_NO_REPONSE || c.expectedResult == PROT_UNKNOWN_COMMAND_ERROR ||
+        c.expectedResult == PROT_ANSWER_LENGTH_ERROR) {
         EXPECT_EQ(first, 0);   // no usable answer: outputs read 0
         EXPECT_EQ(second, 0);
     }
@@ -87,12 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"machineCodeOnceThenGood", [](mixersim::Faults& f) { f.resultCodes["PV"] = {0x32, 1}; },
                     PROT_OK, 2},
         FailureCase{"silentOnceThenGood", [](mixersim::Faults& f) { f.silenceNext = 1; }, PROT_OK, 2},
-        FailureCase{"garbageTwiceThenGood",
+        FailureCase{"noiseBeforeEveryAnswerIsSkipped", [](mixersim::Faults& f) { f.garbage = "\x15z*\r"; },
+                    PROT_OK, 1},
+        FailureCase{"cutOnceThenGood",
                     [](mixersim::Faults& f) {
-                        f.garbage = "\x15zz";
-                        f.garbageCount = 2;
+                        f.truncateTo = 20;
+                        f.truncateCount = 1;
                     },
-                    PROT_OK, 3}),
+                    PROT_OK, 2},
+        FailureCase{"cutEveryTime", [](mixersim::Faults& f) { f.truncateTo = 20; }, PROT_ANSWER_LENGTH_ERROR, 3}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(LinkTest, NoPortMeansNoResponse)
@@ -189,31 +193,51 @@ TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
     EXPECT_EQ(second.ResetMixer(), PROT_OK);
 }
 
-TEST_F(LinkTest, NextCommandSucceedsAfterGarbageShortOrLateAnswers)
+TEST_F(LinkTest, NoiseOrACutAnswerSpoilsNoLaterCommand)
 {
-    CMixerCommand& mixer = OpenLink(1, 200);
+    // The machine's answers leave at the line's own pace, so an answer is
+    // still arriving while the link reads it; the link keeps the program's
+    // usual time-outs (20 ms between characters).
+    Faults([](mixersim::Faults& f) { f.baudRate = 19200; });
+    CMixerCommand mixer;
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 1));
     int first = -1;
+    const auto readFiveTimes = [&mixer, &first] {
+        for (int i = 0; i < 5; ++i) {
+            first = -1;
+            EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK) << i;
+            EXPECT_EQ(first, 1) << i;
+        }
+    };
 
-    // A cut answer is parsed as far as it goes...
+    // A burst of noise once: skipped, and nothing of that answer is left
+    // to be read as the start of the next one.
     Faults([](mixersim::Faults& f) {
-        f.truncateTo = 12;
-        f.truncateCount = 1;
-    });
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-    EXPECT_EQ(first, 1);   // "0001" survived, the rest did not come
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-
-    // ...garbage in front of the answer spoils that one only...
-    Faults([](mixersim::Faults& f) {
-        f.garbage = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+        f.garbage = "\x15zz";
         f.garbageCount = 1;
     });
-    EXPECT_NE(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-    EXPECT_EQ(first, 1);
+    readFiveTimes();
 
-    // ...and an answer that comes too late is purged before the next command
+    // A cut answer fails its own attempt only.
+    Faults([](mixersim::Faults& f) {
+        f.truncateTo = 15;
+        f.truncateCount = 1;
+    });
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_ANSWER_LENGTH_ERROR);
+    EXPECT_EQ(first, 0);
+    readFiveTimes();
+
+    // Noise that looks like the start of a frame costs that attempt.
+    Faults([](mixersim::Faults& f) {
+        f.garbage = std::string(40, '@');
+        f.garbageCount = 1;
+    });
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_ANSWER_LENGTH_ERROR);
+    readFiveTimes();
+
+    // An answer that comes too late is purged before the next command
     // instead of being taken for its answer.
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 200, 0, 1));
     Faults([](mixersim::Faults& f) {
         f.delayMs = 350;
         f.onlyMnemonics = {"PV"};
@@ -227,6 +251,85 @@ TEST_F(LinkTest, NextCommandSucceedsAfterGarbageShortOrLateAnswers)
     EXPECT_EQ(mixer.ReadEncoder(&encoder), PROT_OK);
     EXPECT_EQ(encoder, 0x12345678u);
 }
+
+struct NoiseCase {
+    const char* name;
+    int garbagePercent;
+    int truncatePercent;
+};
+
+class NoisyTransferTest : public LinkTest, public ::testing::WithParamInterface<NoiseCase> {};
+
+// Cycles, phases and their messages written and read back as a project
+// transfer does, over a paced line that now and then carries noise before
+// an answer or cuts one short. Every command must end well within its five
+// attempts and every value must come back as it was sent.
+TEST_P(NoisyTransferTest, EverythingArrivesAndReadsBackUnchanged)
+{
+    const NoiseCase& c = GetParam();
+    Faults([&c](mixersim::Faults& f) {
+        f.baudRate = 19200;
+        f.silenceSeed = 11;
+        f.garbage = "\x15\xFFz";
+        f.garbagePercent = c.garbagePercent;
+        f.truncateTo = 10;   // shorter than every answer, the 12 of a write included
+        f.truncatePercent = c.truncatePercent;
+    });
+    CMixerCommand mixer;
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 5));
+    const auto sequenceOptions = [](int n) {
+        SequenceCMD options;
+        options.SeqValid = true;
+        options.SeqForce = n % 2 == 0;
+        return options;
+    };
+    const auto phaseOptions = [](int n, int phase) {
+        ProgramCMD options;
+        options.ProgValid = true;
+        options.ProgDirection = (n + phase) % 2 == 0;
+        return options;
+    };
+    const auto message = [](int n, int number) { return "CYCLE " + std::to_string(n) + " TEXT " + std::to_string(number); };
+    constexpr int kSequences = 5;
+    for (int n = 1; n <= kSequences; ++n) {
+        const SequenceCMD options = sequenceOptions(n);
+        ASSERT_EQ(mixer.SetSequence(n, 10 + n, 2, 300 + n, 50 + n, &options), PROT_OK) << n;
+        for (int phase = 0; phase < 2; ++phase) {
+            const ProgramCMD phaseFlags = phaseOptions(n, phase);
+            ASSERT_EQ(mixer.SetProgram(n, phase, 20 + n + phase, 100 * n + phase, &phaseFlags), PROT_OK) << n;
+        }
+        for (int number = 1; number <= 2; ++number)
+            ASSERT_EQ(mixer.SetMessage(n, number, message(n, number).c_str()), PROT_OK) << n;
+    }
+    for (int n = 1; n <= kSequences; ++n) {
+        int speed = 0, acceleration = 0, force = 0;
+        unsigned long time = 0;
+        SequenceCMD options;
+        ASSERT_EQ(mixer.ReadSequence(n, &speed, &acceleration, &time, &force, &options), PROT_OK) << n;
+        EXPECT_EQ(std::vector<unsigned long>({unsigned(speed), unsigned(acceleration), time, unsigned(force)}),
+                  (std::vector<unsigned long>{10ul + n, 2ul, 300ul + n, 50ul + n}));
+        EXPECT_EQ(options.SeqForce, sequenceOptions(n).SeqForce);
+        for (int phase = 0; phase < 2; ++phase) {
+            ProgramCMD phaseFlags;
+            ASSERT_EQ(mixer.ReadProgram(n, phase, &speed, &time, &phaseFlags), PROT_OK) << n;
+            EXPECT_EQ(speed, 20 + n + phase);
+            EXPECT_EQ(time, 100ul * n + phase);
+            EXPECT_EQ(phaseFlags.ProgDirection, phaseOptions(n, phase).ProgDirection);
+        }
+        for (int number = 1; number <= 2; ++number) {
+            char text[32] = {};
+            ASSERT_EQ(mixer.ReadMessage(n, number, 31, text), PROT_OK) << n;
+            std::string expected = message(n, number);
+            expected.resize(16, ' ');
+            EXPECT_EQ(std::string(text), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, NoisyTransferTest,
+                         ::testing::Values(NoiseCase{"noiseOnAThird", 33, 0}, NoiseCase{"cutOneInTen", 0, 10},
+                                           NoiseCase{"noiseAndCuts", 25, 10}),
+                         [](const ::testing::TestParamInfo<NoiseCase>& info) { return info.param.name; });
 
 TEST_F(LinkTest, TransmissionOffSendsNothingAndSucceeds)
 {

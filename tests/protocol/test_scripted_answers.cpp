@@ -55,7 +55,7 @@ TEST_F(ScriptedTest, AnswerForAnotherSlotOrDeviceIsRefused)
 TEST_F(ScriptedTest, CountsBeyondTheDataPartReadZeros)
 {
     // Count 9, but the answer has room for 7 values only.
-    Answer("0105090102030405060708");
+    Answer("01050901020304050607");
     int code = 0, count = 0;
     int values[10];
     std::fill(std::begin(values), std::end(values), -1);

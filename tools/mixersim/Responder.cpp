@@ -59,6 +59,14 @@ bool Responder::silenced()
     return silent;
 }
 
+bool Responder::drawn(int percent)
+{
+    if (percent <= 0 || percent >= 100)
+        return percent >= 100;
+    std::uniform_int_distribution<int> draw(0, 99);
+    return draw(random_) < percent;
+}
+
 void Responder::applyAnswerFaults(std::string& answer)
 {
     if (!faults_.wrongEcho.empty() && take(faults_.wrongEchoCount)) {
@@ -66,9 +74,10 @@ void Responder::applyAnswerFaults(std::string& answer)
         answer = body + checksumText(body) + "*\r";
     }
     if (faults_.truncateTo >= 0 && static_cast<std::size_t>(faults_.truncateTo) < answer.size()
-        && take(faults_.truncateCount))
+        && faults_.truncateCount != 0 && drawn(faults_.truncatePercent) && take(faults_.truncateCount))
         answer.resize(static_cast<std::size_t>(faults_.truncateTo));
-    if (!faults_.garbage.empty() && take(faults_.garbageCount))
+    if (!faults_.garbage.empty() && faults_.garbageCount != 0 && drawn(faults_.garbagePercent)
+        && take(faults_.garbageCount))
         answer = faults_.garbage + answer;
 }
 
