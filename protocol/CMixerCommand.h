@@ -11,7 +11,12 @@
 // The line: noise before an answer's "@" is skipped; an answer is taken only
 // at its command's full length ending in "*" and a carriage return, else that
 // attempt fails with PROT_ANSWER_LENGTH_ERROR (6) and whatever is still
-// arriving is drained before the next request goes out.
+// arriving is drained before the next request goes out. An answer to another
+// request (a late one) is skipped: one echoing another mnemonic, or, for the
+// reads that name a slot ("RS", "RP", "RM", "RL", "RK", "Rm", "Rc", "Rf",
+// "RD"), one repeating another slot than asked for (a refusal that repeats
+// zeros is taken). When no answer to this request follows within the
+// attempt's time, the attempt fails with PROT_UNKNOWN_COMMAND_ERROR (2).
 //
 // Conventions of every command method:
 // - Output pointers are optional: a null output is skipped, unless the method
@@ -462,8 +467,9 @@ public:
     int SetLine(int line, int value1, int value2, int value3, int value4);
     int ReadManualParam(int* parameter1, int* parameter2);
     int SetManualParam(int parameter1, int parameter2);                           // each 0..255
-    // index 0..255. A good answer for another slot gives 101 (the value is
-    // written all the same); a failed command keeps its own code.
+    // index 0..255. Answers for another slot are skipped (see above); the
+    // value of a good answer is written, and one whose slot differs all the
+    // same (only without transmission, MIXDEBUG) gives 101.
     int ReadFloat(int index, unsigned long* value);
     int SetFloat(int index, unsigned long value);                                 // index 0..255
     int ReadNumberCycle(unsigned long* counter1, unsigned long* counter2, unsigned long* counter3);
@@ -481,9 +487,11 @@ public:
     int SetKey(int key, int code, int count, const int* values);
     // count is required (103). text needs KOVRIN_DEVICE_TEXT_SIZE characters
     // and receives the complete ";"-ended items before the first carriage
-    // return. A good answer for another device, or whose number of items
-    // differs from its count, gives 5 (PROT_VALUE_ERROR); a failed command
-    // keeps its own code (enabled false, count 0, text empty without answer).
+    // return. Answers for another device are skipped (see above); a good
+    // answer whose number of items differs from its count gives 5
+    // (PROT_VALUE_ERROR), as does a device that differs all the same (only
+    // without transmission); a failed command keeps its own code (enabled
+    // false, count 0, text empty without answer).
     int ReadDevice(MIXER_DEVICE_TYPE device, bool* enabled, int* count, char* text);
     // text is required (103); device 0..1, count 0..15, text at most 32.
     int SetDevice(MIXER_DEVICE_TYPE device, bool enabled, int count, const char* text);

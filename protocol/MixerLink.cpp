@@ -180,7 +180,7 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
     for (int attempt = 1; attempt <= m_attempts; ++attempt) {
         if (Interrupted())
             return PROT_INTERRUPTED;
-        result = Attempt(entry, frame, attempt, answerData);
+        result = Attempt(entry, data, frame, attempt, answerData);
         if (result == PROT_OK || result == PROT_INTERRUPTED)
             break;
         // What failed may still be arriving (the rest of a cut answer or of
@@ -193,7 +193,8 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
     return result;
 }
 
-int MixerLink::Attempt(const CommandEntry& entry, const std::string& frame, int attempt, std::string* answerData)
+int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const std::string& frame, int attempt,
+                       std::string* answerData)
 {
     answerData->clear();
     // Whatever a previous late or chattering answer left on the line would
@@ -212,29 +213,43 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& frame, int 
 
     const std::string receivedAt = LocalTimeText();
     AnswerReader reader(*m_port, entry.answerLength, m_interrupted);
-    const AnswerReader::Outcome outcome = reader.Next();
-    if (m_port->HasPendingError())
-        m_port->ClearCommError(nullptr, nullptr);
-    switch (outcome) {
-    case AnswerReader::Outcome::Interrupted:
-        return PROT_INTERRUPTED;
-    case AnswerReader::Outcome::Nothing:
-    case AnswerReader::Outcome::DeviceError:
-        if (m_log)
-            m_log->Received(receivedAt, "No response error!\n");
-        Trace("\tNo response error!\n\n");
-        return PROT_NO_REPONSE;
-    case AnswerReader::Outcome::Incomplete:
-        // Not as long as this command's answer must be: its fields cannot be
-        // trusted to stand where they should.
-        TraceAnswer(reader.Text(), PROT_ANSWER_LENGTH_ERROR, attempt, receivedAt);
-        return PROT_ANSWER_LENGTH_ERROR;
-    case AnswerReader::Outcome::Frame:
-        break;
+    bool skippedOthers = false;
+    for (;;) {
+        const AnswerReader::Outcome outcome = reader.Next();
+        if (m_port->HasPendingError())
+            m_port->ClearCommError(nullptr, nullptr);
+        switch (outcome) {
+        case AnswerReader::Outcome::Interrupted:
+            return PROT_INTERRUPTED;
+        case AnswerReader::Outcome::Nothing:
+        case AnswerReader::Outcome::DeviceError:
+            // After answers to other requests: the machine was heard, only
+            // not about this one (they are traced already).
+            if (skippedOthers)
+                return PROT_UNKNOWN_COMMAND_ERROR;
+            if (m_log)
+                m_log->Received(receivedAt, "No response error!\n");
+            Trace("\tNo response error!\n\n");
+            return PROT_NO_REPONSE;
+        case AnswerReader::Outcome::Incomplete:
+            // Not as long as this command's answer must be: its fields cannot
+            // be trusted to stand where they should.
+            TraceAnswer(reader.Text(), PROT_ANSWER_LENGTH_ERROR, attempt, receivedAt);
+            return PROT_ANSWER_LENGTH_ERROR;
+        case AnswerReader::Outcome::Frame:
+            break;
+        }
+        // A late answer to an earlier request (one that timed out) must not
+        // be taken for this one's: its slot, phase or text belong elsewhere.
+        if (!AnswersRequest(reader.Text(), entry, data)) {
+            TraceAnswer(reader.Text(), PROT_UNKNOWN_COMMAND_ERROR, attempt, receivedAt);
+            skippedOthers = true;
+            continue;
+        }
+        const int result = ParseAnswer(reader.Text(), entry, answerData);
+        TraceAnswer(reader.Text(), result, attempt, receivedAt);
+        return result;
     }
-    const int result = ParseAnswer(reader.Text(), entry, answerData);
-    TraceAnswer(reader.Text(), result, attempt, receivedAt);
-    return result;
 }
 
 void MixerLink::TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt)

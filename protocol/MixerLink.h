@@ -59,7 +59,10 @@ public:
     // One command, tried up to Attempts() times until the machine answers 0.
     // Only an answer of the table's length that ends as answers do is
     // parsed; anything shorter or ending otherwise fails its attempt with
-    // PROT_ANSWER_LENGTH_ERROR. Noise before the answer's "@" is skipped.
+    // PROT_ANSWER_LENGTH_ERROR. Noise before the answer's "@" is skipped,
+    // and so is an answer to another request (another mnemonic, or another
+    // slot than `data` names): when no answer to this one follows in time,
+    // the attempt fails with PROT_UNKNOWN_COMMAND_ERROR ("wrong echo").
     int Transact(int index, const std::string& data, std::string* answerData);
 
     // --- Traces and time ---
@@ -86,8 +89,10 @@ public:
     static void SetProbePending(bool pending);
 
 private:
-    // One try: purge, send, read the answer, trace both.
-    int Attempt(const CommandEntry& entry, const std::string& frame, int attempt, std::string* answerData);
+    // One try: purge, send, read the answer, trace both. Answers to other
+    // requests (late ones) are traced and skipped within the attempt's time.
+    int Attempt(const CommandEntry& entry, const std::string& data, const std::string& frame, int attempt,
+                std::string* answerData);
     void TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt);
     void ProbeCommandCheck();
     int QueryAvailability(const char* mnemonic);

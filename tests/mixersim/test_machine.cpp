@@ -267,6 +267,8 @@ TEST_F(MachineTest, AnswerFaultsHitTheirShareRepeatably)
 TEST_F(MachineTest, SequencesAndPhases)
 {
     EXPECT_EQ(ask("RS", "03").result, 52);
+    EXPECT_EQ(ask("RS", "03").data, "03" + std::string(14, '0')) << "a refusal still repeats the slot it was asked about";
+    EXPECT_EQ(ask("RP", "071").data, "071" + std::string(10, '0')) << "...sequence and phase";
     EXPECT_EQ(ask("SP", "031000F0A012C").result, 52) << "phases belong to a stored sequence";
 
     // "##" in the options keeps what is stored: nothing for a new sequence.

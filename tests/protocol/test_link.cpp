@@ -331,6 +331,130 @@ INSTANTIATE_TEST_SUITE_P(Rates, NoisyTransferTest,
                                            NoiseCase{"noiseAndCuts", 25, 10}),
                          [](const ::testing::TestParamInfo<NoiseCase>& info) { return info.param.name; });
 
+// Two slots of every kind that a read names, each holding other values.
+void FillTwoSlots(mixersim::MachineMemory& m)
+{
+    for (int n = 1; n <= 2; ++n) {
+        mixersim::SequenceMemory& s = m.sequences[n];
+        s.speed = static_cast<uint8_t>(10 * n);
+        s.agitationTime = static_cast<uint16_t>(100 * n);
+        s.phases[n - 1] = {1, static_cast<uint8_t>(20 * n), static_cast<uint16_t>(30 * n)};
+        s.messages[n] = "MESSAGE " + std::to_string(n) + "       ";
+        m.lines[n] = {static_cast<uint16_t>(n), 2, 3, 4};
+        m.keys[n] = {static_cast<uint8_t>(n), {static_cast<uint8_t>(n)}};
+        m.translatedMessages[n] = "TEXT " + std::to_string(n);
+        m.checksums[n] = {static_cast<uint32_t>(n), 0xABCD};
+        m.floats[n] = static_cast<uint32_t>(0x1000 * n);
+        m.devices[n - 1] = {true, 1, std::to_string(n) + ";"};
+    }
+}
+
+using SlotRead = std::function<std::string(CMixerCommand&, int slot, int* result)>;
+
+struct LateCase {
+    const char* mnemonic;
+    SlotRead read;   // reads slot 1 or 2 and returns what it read, as text
+};
+
+class LateAnswerTest : public LinkTest, public ::testing::WithParamInterface<LateCase> {};
+
+// An answer that missed its request's time-out arrives while the next
+// request (another slot) waits for its own: it must not be taken for that
+// one's, which follows it on the line.
+TEST_P(LateAnswerTest, IsNotTakenForTheNextSlotsAnswer)
+{
+    const LateCase& c = GetParam();
+    Memory(FillTwoSlots);
+    CMixerCommand& mixer = OpenLink(1, 150);
+    int result = -1;
+    const std::string second = c.read(mixer, 2, &result);
+    ASSERT_EQ(result, PROT_OK);
+    ASSERT_NE(c.read(mixer, 1, &result), second);
+    ASSERT_EQ(result, PROT_OK);
+
+    Faults([&c](mixersim::Faults& f) {
+        f.delayMs = 300;
+        f.onlyMnemonics = {c.mnemonic};
+    });
+    c.read(mixer, 1, &result);
+    EXPECT_EQ(result, PROT_NO_REPONSE);
+    Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });   // slot 1's answer stays on its way
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1));
+    EXPECT_EQ(c.read(mixer, 2, &result), second);
+    EXPECT_EQ(result, PROT_OK);
+}
+
+std::string Numbers(std::initializer_list<unsigned long> values)
+{
+    std::string text;
+    for (unsigned long value : values)
+        text += std::to_string(value) + " ";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, LateAnswerTest,
+    ::testing::Values(
+        LateCase{"RS",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int speed = 0;
+                     unsigned long time = 0;
+                     *result = m.ReadSequence(slot, &speed, nullptr, &time, nullptr, nullptr);
+                     return Numbers({unsigned(speed), time});
+                 }},
+        LateCase{"RP",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int speed = 0;
+                     unsigned long time = 0;
+                     *result = m.ReadProgram(slot, slot - 1, &speed, &time, nullptr);
+                     return Numbers({unsigned(speed), time});
+                 }},
+        LateCase{"RM",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     char text[32] = {};
+                     *result = m.ReadMessage(slot, slot, 31, text);
+                     return std::string(text);
+                 }},
+        LateCase{"RL",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int value = 0;
+                     *result = m.ReadLine(slot, &value, nullptr, nullptr, nullptr);
+                     return Numbers({unsigned(value)});
+                 }},
+        LateCase{"RK",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int code = 0, count = 0, values[8] = {};
+                     *result = m.ReadKey(slot, 8, &code, &count, values);
+                     return Numbers({unsigned(code), unsigned(count), unsigned(values[0])});
+                 }},
+        LateCase{"Rm",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     char text[32] = {};
+                     *result = m.ReadTranslatedMessage(slot, 31, text);
+                     return std::string(text);
+                 }},
+        LateCase{"Rc",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     unsigned long first = 0, second = 0;
+                     *result = m.ReadChecksum(slot, &first, &second);
+                     return Numbers({first, second});
+                 }},
+        LateCase{"Rf",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     unsigned long value = 0;
+                     *result = m.ReadFloat(slot, &value);
+                     return Numbers({value});
+                 }},
+        LateCase{"RD",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     bool enabled = false;
+                     int count = 0;
+                     char text[KOVRIN_DEVICE_TEXT_SIZE] = {};
+                     *result = m.ReadDevice(static_cast<MIXER_DEVICE_TYPE>(slot - 1), &enabled, &count, text);
+                     return std::string(text);
+                 }}),
+    [](const ::testing::TestParamInfo<LateCase>& info) { return std::string(info.param.mnemonic); });
+
 TEST_F(LinkTest, TransmissionOffSendsNothingAndSucceeds)
 {
     {

@@ -20,11 +20,6 @@ bool take(int& count)
     return true;
 }
 
-std::string filler(const CommandInfo* command)
-{
-    return command != nullptr ? std::string(static_cast<std::size_t>(answerDataLength(*command)), '0') : std::string();
-}
-
 }  // namespace
 
 Responder::Responder(MachineMemory& memory, Faults& faults)
@@ -119,7 +114,7 @@ std::optional<Outgoing> Responder::respond(const std::string& frame)
         data = std::move(reply.data);
     }
     if (code != result::kOk && data.empty())
-        data = filler(command);
+        data = command != nullptr ? refusalData(*command, request.data) : std::string();
 
     Outgoing out;
     out.bytes = buildAnswer(request.unit, echo, code, data);
