@@ -60,7 +60,7 @@ private:
 // Reads and drops whatever arrives until the line has been quiet for one
 // read interval: the rest of a cut or late answer that a slow line is still
 // paying out, which a purge made now would miss. The link drains after
-// every attempt that failed. At most as long as a read
+// every attempt that got no whole answer to its request. At most as long as a read
 // of answerLength characters may take (a second when no total is set); no
 // wait at all when no positive interval is set.
 void DrainLine(SerialPortBase& port, int answerLength, const std::atomic<bool>& interrupted);

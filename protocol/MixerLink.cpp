@@ -183,12 +183,6 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
         result = Attempt(entry, data, frame, attempt, answerData);
         if (result == PROT_OK || result == PROT_INTERRUPTED)
             break;
-        // What failed may still be arriving (the rest of a cut answer or of
-        // noise, a late answer, paid out by a slow line), and the purge
-        // before the next request drops only what is there already. Let it
-        // come and drop it now, before the retry or, after the last
-        // attempt, before the next command.
-        DrainLine(*m_port, entry.answerLength, m_interrupted);
     }
     return result;
 }
@@ -226,16 +220,16 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
             // After answers to other requests: the machine was heard, only
             // not about this one (they are traced already).
             if (skippedOthers)
-                return PROT_UNKNOWN_COMMAND_ERROR;
+                return Unanswered(PROT_UNKNOWN_COMMAND_ERROR, entry);
             if (m_log)
                 m_log->Received(receivedAt, "No response error!\n");
             Trace("\tNo response error!\n\n");
-            return PROT_NO_REPONSE;
+            return Unanswered(PROT_NO_REPONSE, entry);
         case AnswerReader::Outcome::Incomplete:
             // Not as long as this command's answer must be: its fields cannot
             // be trusted to stand where they should.
             TraceAnswer(reader.Text(), PROT_ANSWER_LENGTH_ERROR, attempt, receivedAt);
-            return PROT_ANSWER_LENGTH_ERROR;
+            return Unanswered(PROT_ANSWER_LENGTH_ERROR, entry);
         case AnswerReader::Outcome::Frame:
             break;
         }
@@ -250,6 +244,18 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
         TraceAnswer(reader.Text(), result, attempt, receivedAt);
         return result;
     }
+}
+
+int MixerLink::Unanswered(int result, const CommandEntry& entry)
+{
+    // What failed may still be arriving (the rest of a cut answer or of
+    // noise, a late answer, paid out by a slow line), and the purge before
+    // the next request drops only what is there already. Let it come and
+    // drop it now, before the retry or, after the last attempt, before the
+    // next command. A whole answer to this request (a refusal too) leaves
+    // nothing behind and costs no such wait.
+    DrainLine(*m_port, entry.answerLength, m_interrupted);
+    return result;
 }
 
 void MixerLink::TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt)

@@ -93,6 +93,8 @@ private:
     // requests (late ones) are traced and skipped within the attempt's time.
     int Attempt(const CommandEntry& entry, const std::string& data, const std::string& frame, int attempt,
                 std::string* answerData);
+    // An attempt that got no whole answer to its request: drains the line.
+    int Unanswered(int result, const CommandEntry& entry);
     void TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt);
     void ProbeCommandCheck();
     int QueryAvailability(const char* mnemonic);
