@@ -517,8 +517,10 @@ public:
     int StartDownloadFw();
     // Sends one Intel HEX line as it is; null returns 0 and sends nothing.
     int DownloadFwString(const char* line);
-    // Checks the whole Intel HEX file first (200 missing or malformed, 201
-    // unreadable: nothing is sent, download mode is not started), then starts
+    // Checks the whole Intel HEX file first (200 missing, malformed, larger
+    // than 16 MiB or not a regular file, such as a folder, a pipe or a
+    // device; 201 unreadable: nothing is sent, download mode is not
+    // started), then starts
     // download mode and sends each non-empty line once, as a text read gives
     // it (line end LF), in pieces of 63 characters when longer.
     int DownloadFw(const char* path);
