@@ -8,6 +8,16 @@
 // from PROTOCOL_ERRORS: 0 (PROT_OK) on success, the machine's own code (1..99)
 // when it refused, or a library code (100..104, 200, 201).
 //
+// The line: noise before an answer's "@" is skipped; an answer is taken only
+// at its command's full length ending in "*" and a carriage return, else that
+// attempt fails with PROT_ANSWER_LENGTH_ERROR (6) and whatever is still
+// arriving is drained before the next request goes out. An answer to another
+// request (a late one) is skipped: one echoing another mnemonic, or, for the
+// reads that name a slot ("RS", "RP", "RM", "RL", "RK", "Rm", "Rc", "Rf",
+// "RD"), one repeating another slot than asked for (a refusal that repeats
+// zeros is taken). When no answer to this request follows within the
+// attempt's time, the attempt fails with PROT_UNKNOWN_COMMAND_ERROR (2).
+//
 // Conventions of every command method:
 // - Output pointers are optional: a null output is skipped, unless the method
 //   says the output is required (then 103, PROT_NULL_POINTER, and nothing is
@@ -457,8 +467,9 @@ public:
     int SetLine(int line, int value1, int value2, int value3, int value4);
     int ReadManualParam(int* parameter1, int* parameter2);
     int SetManualParam(int parameter1, int parameter2);                           // each 0..255
-    // index 0..255. A good answer for another slot gives 101 (the value is
-    // written all the same); a failed command keeps its own code.
+    // index 0..255. Answers for another slot are skipped (see above); the
+    // value of a good answer is written, and one whose slot differs all the
+    // same (only without transmission, MIXDEBUG) gives 101.
     int ReadFloat(int index, unsigned long* value);
     int SetFloat(int index, unsigned long value);                                 // index 0..255
     int ReadNumberCycle(unsigned long* counter1, unsigned long* counter2, unsigned long* counter3);
@@ -476,9 +487,11 @@ public:
     int SetKey(int key, int code, int count, const int* values);
     // count is required (103). text needs KOVRIN_DEVICE_TEXT_SIZE characters
     // and receives the complete ";"-ended items before the first carriage
-    // return. A good answer for another device, or whose number of items
-    // differs from its count, gives 5 (PROT_VALUE_ERROR); a failed command
-    // keeps its own code (enabled false, count 0, text empty without answer).
+    // return. Answers for another device are skipped (see above); a good
+    // answer whose number of items differs from its count gives 5
+    // (PROT_VALUE_ERROR), as does a device that differs all the same (only
+    // without transmission); a failed command keeps its own code (enabled
+    // false, count 0, text empty without answer).
     int ReadDevice(MIXER_DEVICE_TYPE device, bool* enabled, int* count, char* text);
     // text is required (103); device 0..1, count 0..15, text at most 32.
     int SetDevice(MIXER_DEVICE_TYPE device, bool enabled, int count, const char* text);
@@ -504,8 +517,10 @@ public:
     int StartDownloadFw();
     // Sends one Intel HEX line as it is; null returns 0 and sends nothing.
     int DownloadFwString(const char* line);
-    // Checks the whole Intel HEX file first (200 missing or malformed, 201
-    // unreadable: nothing is sent, download mode is not started), then starts
+    // Checks the whole Intel HEX file first (200 missing, malformed, larger
+    // than 16 MiB or not a regular file, such as a folder, a pipe or a
+    // device; 201 unreadable: nothing is sent, download mode is not
+    // started), then starts
     // download mode and sends each non-empty line once, as a text read gives
     // it (line end LF), in pieces of 63 characters when longer.
     int DownloadFw(const char* path);

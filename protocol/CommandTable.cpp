@@ -10,20 +10,23 @@ namespace {
 // "RM"/"Rm" and "SN"/"Sn" are different commands. Rows 25 and 26 carry the
 // three-letter mnemonics of an older command set with their method names
 // swapped; no method sends them, but isCommandEnabled may ask about them.
+// The last number of the reads that name a slot is how much of their
+// request the answer repeats ("RG" answers two characters for its one-digit
+// index, which is no repetition of it).
 constexpr CommandEntry kCommands[MIXER_COMMAND_COUNT] = {
     {"RV", 10, 21, "ReadVersion"},
     {"RO", 10, 26, "ReadOptionMachine"},
     {"RG", 11, 31, "ReadGeneralMessage"},
     {"RN", 10, 32, "ReadNumberCycle"},
-    {"RS", 12, 28, "ReadSequence"},
-    {"RM", 13, 31, "ReadMessage"},
-    {"RP", 13, 25, "ReadProgram"},
+    {"RS", 12, 28, "ReadSequence", 2},
+    {"RM", 13, 31, "ReadMessage", 3},
+    {"RP", 13, 25, "ReadProgram", 3},
     {"RF", 10, 29, "ReadStatusPhisicsMachine"},
     {"RH", 10, 32, "ReadEncoderParameters"},
     {"RE", 10, 20, "ReadEncoder"},
     {"MS", 10, 20, "ReadStatusMachine"},
     {"ES", 10, 20, "ReadStatusError"},
-    {"RL", 11, 30, "ReadLine"},
+    {"RL", 11, 30, "ReadLine", 1},
     {"RI", 10, 19, "ReadSequenceInExecution"},
     {"RR", 10, 16, "ReadRpmVelocity"},
     {"SG", 27, 12, "SetGeneralMessage"},
@@ -41,11 +44,11 @@ constexpr CommandEntry kCommands[MIXER_COMMAND_COUNT] = {
     {"SL", 27, 18, "SetLine"},
     {"Wi", 10, 12, "StartDownloadFw"},
     {"WI", 74, 12, "DownloadFw"},
-    {"Rc", 12, 30, "ReadChecksum"},
-    {"Rf", 12, 22, "ReadFloat"},
+    {"Rc", 12, 30, "ReadChecksum", 2},
+    {"Rf", 12, 22, "ReadFloat", 2},
     {"MR", 10, 16, "ReadManualParam"},
-    {"RK", 12, 32, "ReadKey"},
-    {"Rm", 14, 32, "ReadTranslatedMessage"},
+    {"RK", 12, 32, "ReadKey", 2},
+    {"Rm", 14, 32, "ReadTranslatedMessage", 2},
     {"Dm", 10, 16, "TranslatedMessageStruct"},
     {"Sc", 28, 12, "SetChecksum"},
     {"Sf", 20, 12, "SetFloat"},
@@ -59,7 +62,7 @@ constexpr CommandEntry kCommands[MIXER_COMMAND_COUNT] = {
     {"CE", 12, 13, "isCommandEnabled"},
     {"RT", 10, 12, "ResetMixer"},
     {"SD", 45, 12, "SetDevice"},
-    {"RD", 11, 47, "ReadDevice"},
+    {"RD", 11, 47, "ReadDevice", 1},
 };
 
 } // namespace

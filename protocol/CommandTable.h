@@ -8,6 +8,10 @@ struct CommandEntry {
     int requestLength;       // nominal request frame length (informative)
     int answerLength;        // exact answer frame length: the read asks for this many
     const char* methodName;  // written into the traces
+    // How many leading characters of the answer's data part repeat the
+    // request's data part (the slot, line or key asked for); 0: none. An
+    // answer that repeats something else answers another request.
+    int echoLength = 0;
 };
 
 // Longest answer of the table ("RD"): the receive buffer is sized for it.

@@ -27,16 +27,22 @@ constexpr size_t kLinePiece = 63;
 // one of their files (and /dev/zero must not fill the memory).
 constexpr off_t kLargestFirmwareFile = 16 * 1024 * 1024;
 
-// Reads the whole file: 200 when it cannot be opened or is no firmware-sized
-// file, 201 when reading fails.
+// Reads the whole file: 200 when it cannot be opened or is no firmware file
+// (not a regular file, or too big), 201 when reading fails.
 int ReadFirmwareFile(const char* path, std::string* content)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO waits for a writer otherwise, and a device
+    // node may wait for its hardware. Neither is a firmware file, and the
+    // flag means nothing to the regular file that is read.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return FW_FILE_INVALID;
     struct stat info {};
     int result = PROT_OK;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kLargestFirmwareFile) {
+    if (::fstat(fd, &info) != 0) {
+        result = FW_FILE_ERROR;
+    } else if (!S_ISREG(info.st_mode) || info.st_size > kLargestFirmwareFile) {
+        // A folder, a pipe, /dev/zero: nothing to read an image from.
         result = FW_FILE_INVALID;
     } else {
         char buffer[65536];
@@ -51,6 +57,8 @@ int ReadFirmwareFile(const char* path, std::string* content)
             if (n == 0)
                 break;
             content->append(buffer, static_cast<size_t>(n));
+            // The size seen at the start is no promise: the file may grow
+            // while it is read.
             if (content->size() > static_cast<size_t>(kLargestFirmwareFile)) {
                 result = FW_FILE_INVALID;
                 break;

@@ -61,6 +61,25 @@ int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string*
     return high * 16 + low;
 }
 
+bool AnswersRequest(std::string_view answer, const CommandEntry& entry, std::string_view requestData)
+{
+    if (answer.substr(std::min(kEchoPosition, answer.size()), 2) != entry.mnemonic)
+        return false;
+    const size_t length = static_cast<size_t>(entry.echoLength);
+    if (length == 0)
+        return true;
+    const std::string_view repeated = answer.substr(std::min(kDataPosition, answer.size()), length);
+    if (repeated == requestData.substr(0, length))
+        return true;
+    const bool refused = answer.substr(std::min(kResultPosition, answer.size()), 2) != "00";
+    return refused && repeated.size() == length && repeated.find_first_not_of('0') == std::string_view::npos;
+}
+
+bool EndsAsAnswer(std::string_view answer)
+{
+    return answer.size() >= 2 && answer.substr(answer.size() - 2) == "*\r";
+}
+
 std::string Hex(std::uint32_t value, int width)
 {
     char text[16];

@@ -29,6 +29,19 @@ std::string BuildRequest(int unit, std::string_view mnemonic, std::string_view d
 // much data part as it has.
 int ParseAnswer(std::string_view answer, const CommandEntry& entry, std::string* answerData);
 
+// Whether a complete answer answers this request rather than another one
+// (a late answer to an earlier request): it echoes the entry's mnemonic and,
+// for a read that names a slot, repeats the entry's echoLength first
+// characters of the request's data part. A refusal (result not 0) whose
+// repetition is all zeros is taken too: a machine may leave that field
+// zero when it refuses.
+bool AnswersRequest(std::string_view answer, const CommandEntry& entry, std::string_view requestData);
+
+// Whether an answer read to its full length ends as every answer does, with
+// "*" and a carriage return: one that does not was cut, or was something
+// else (noise with an "@", a longer answer) read from its start.
+bool EndsAsAnswer(std::string_view answer);
+
 // Upper-case hexadecimal of at least `width` digits, zero-filled ("%0*X").
 // The value is taken as 32 bits, as the machine's words are: a negative int
 // gives its two's complement, as printf does.

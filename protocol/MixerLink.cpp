@@ -1,5 +1,6 @@
 #include "MixerLink.h"
 
+#include "AnswerReader.h"
 #include "CMixerCommand.h"
 #include "CommandTable.h"
 #include "Frame.h"
@@ -9,7 +10,6 @@
 #include "platform/PortEnumeration.h"
 #include "platform/TraceSocket.h"
 
-#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -162,11 +162,9 @@ void MixerLink::Interrupt(bool on)
     }
 }
 
-int MixerLink::Transact(int index, const std::string& data, std::string* answerData, bool* answerComplete)
+int MixerLink::Transact(int index, const std::string& data, std::string* answerData)
 {
     answerData->clear();
-    if (answerComplete != nullptr)
-        *answerComplete = false;
     if (!m_port)
         return PROT_NO_REPONSE;
     const CommandEntry& entry = CommandAt(index);
@@ -178,66 +176,105 @@ int MixerLink::Transact(int index, const std::string& data, std::string* answerD
     if (m_attempts <= 0)
         return PROT_PARAMETER_ERROR;
 
-    const std::string_view frameWithoutReturn(frame.data(), frame.size() - 1);
-    const int answerLength = std::min(entry.answerLength, kLongestAnswer);
     int result = PROT_NO_REPONSE;
     for (int attempt = 1; attempt <= m_attempts; ++attempt) {
-        answerData->clear();
         if (Interrupted())
             return PROT_INTERRUPTED;
-        // Whatever a previous late or chattering answer left on the line
-        // would otherwise be taken as this command's answer. Both queues in
-        // one call: the same as clearing them one after the other.
-        m_port->PurgeComm(PURGE_TXCLEAR | PURGE_RXCLEAR);
-        const std::string sentAt = LocalTimeText();
-        const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
-        if (m_log)
-            m_log->Transmitted(sentAt, frameWithoutReturn, entry.methodName);
-        if (TraceEnabled())
-            Trace("\n" + sentAt + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName +
-                  " (" + entry.mnemonic + ") " + frame);
-        if (written <= 0)
-            Trace("\t**Trasmission FAIL!**");
-
-        const std::string receivedAt = LocalTimeText();
-        std::array<char, kLongestAnswer + 1> buffer{};
-        const int got = m_port->Read(buffer.data(), answerLength);
-        if (m_port->HasPendingError())
-            m_port->ClearCommError(nullptr, nullptr);
-        if (Interrupted())
-            return PROT_INTERRUPTED;
-        if (got <= 0) {
-            if (m_log)
-                m_log->Received(receivedAt, "No response error!\n");
-            Trace("\tNo response error!\n\n");
-            result = PROT_NO_REPONSE;
-            continue;
-        }
-        const std::string_view answer(buffer.data(), static_cast<size_t>(got));
-        result = ParseAnswer(answer, entry, answerData);
-        if (answerComplete != nullptr)
-            *answerComplete = got == answerLength && answer.back() == '\r';
-        if (m_log)
-            m_log->Received(receivedAt, answer);
-        if (TraceEnabled())
-            Trace("\nAnswer: " + std::string(answer) + " " +
-                  (result == PROT_OK ? std::string("SUCCESS!") : "FAIL! Error code = " + std::to_string(result)) +
-                  " <---- RX[" + std::to_string(attempt) + "] " + receivedAt + "\n");
-        if (result == PROT_OK)
+        result = Attempt(entry, data, frame, attempt, answerData);
+        if (result == PROT_OK || result == PROT_INTERRUPTED)
             break;
     }
     return result;
 }
 
+int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const std::string& frame, int attempt,
+                       std::string* answerData)
+{
+    answerData->clear();
+    // Whatever a previous late or chattering answer left on the line would
+    // otherwise be read first. Both queues in one call: the same as
+    // clearing them one after the other.
+    m_port->PurgeComm(PURGE_TXCLEAR | PURGE_RXCLEAR);
+    const std::string sentAt = LocalTimeText();
+    const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
+    if (m_log)
+        m_log->Transmitted(sentAt, std::string_view(frame.data(), frame.size() - 1), entry.methodName);
+    if (TraceEnabled())
+        Trace("\n" + sentAt + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName + " (" +
+              entry.mnemonic + ") " + frame);
+    if (written <= 0)
+        Trace("\t**Trasmission FAIL!**");
+
+    const std::string receivedAt = LocalTimeText();
+    AnswerReader reader(*m_port, entry.answerLength, m_interrupted);
+    bool skippedOthers = false;
+    for (;;) {
+        const AnswerReader::Outcome outcome = reader.Next();
+        if (m_port->HasPendingError())
+            m_port->ClearCommError(nullptr, nullptr);
+        switch (outcome) {
+        case AnswerReader::Outcome::Interrupted:
+            return PROT_INTERRUPTED;
+        case AnswerReader::Outcome::Nothing:
+        case AnswerReader::Outcome::DeviceError:
+            // After answers to other requests: the machine was heard, only
+            // not about this one (they are traced already).
+            if (skippedOthers)
+                return Unanswered(PROT_UNKNOWN_COMMAND_ERROR, entry);
+            if (m_log)
+                m_log->Received(receivedAt, "No response error!\n");
+            Trace("\tNo response error!\n\n");
+            return Unanswered(PROT_NO_REPONSE, entry);
+        case AnswerReader::Outcome::Incomplete:
+            // Not as long as this command's answer must be: its fields cannot
+            // be trusted to stand where they should.
+            TraceAnswer(reader.Text(), PROT_ANSWER_LENGTH_ERROR, attempt, receivedAt);
+            return Unanswered(PROT_ANSWER_LENGTH_ERROR, entry);
+        case AnswerReader::Outcome::Frame:
+            break;
+        }
+        // A late answer to an earlier request (one that timed out) must not
+        // be taken for this one's: its slot, phase or text belong elsewhere.
+        if (!AnswersRequest(reader.Text(), entry, data)) {
+            TraceAnswer(reader.Text(), PROT_UNKNOWN_COMMAND_ERROR, attempt, receivedAt);
+            skippedOthers = true;
+            continue;
+        }
+        const int result = ParseAnswer(reader.Text(), entry, answerData);
+        TraceAnswer(reader.Text(), result, attempt, receivedAt);
+        return result;
+    }
+}
+
+int MixerLink::Unanswered(int result, const CommandEntry& entry)
+{
+    // What failed may still be arriving (the rest of a cut answer or of
+    // noise, a late answer, paid out by a slow line), and the purge before
+    // the next request drops only what is there already. Let it come and
+    // drop it now, before the retry or, after the last attempt, before the
+    // next command. A whole answer to this request (a refusal too) leaves
+    // nothing behind and costs no such wait.
+    DrainLine(*m_port, entry.answerLength, m_interrupted);
+    return result;
+}
+
+void MixerLink::TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt)
+{
+    if (m_log)
+        m_log->Received(receivedAt, answer);
+    if (TraceEnabled())
+        Trace("\nAnswer: " + answer + " " +
+              (result == PROT_OK ? std::string("SUCCESS!") : "FAIL! Error code = " + std::to_string(result)) +
+              " <---- RX[" + std::to_string(attempt) + "] " + receivedAt + "\n");
+}
+
 bool MixerLink::AskAvailability(const char* mnemonic, int* result, std::string* answer)
 {
-    // The answer to "CE" must carry exactly one character. The read takes
-    // the table's length, so a longer answer (two characters, say) shows
-    // only in not ending with its carriage return there: that one counts
-    // as "not one character" too.
-    bool complete = false;
-    *result = Transact(COMMAND_ENABLED, mnemonic, answer, &complete);
-    return complete && answer->size() == 1;
+    // The answer to "CE" must carry exactly one character. Only an answer
+    // of the table's length ending as answers do is taken, so a longer one
+    // (two characters, say) leaves the data part empty, as no answer does.
+    *result = Transact(COMMAND_ENABLED, mnemonic, answer);
+    return answer->size() == 1;
 }
 
 void MixerLink::ProbeCommandCheck()

@@ -17,6 +17,7 @@
 
 namespace kovrin {
 
+struct CommandEntry;
 class SerialLog;
 class TraceSocket;
 
@@ -56,9 +57,13 @@ public:
     // RunCommand, with the answer data ready to be cut into fields.
     int Run(int index, const std::string& data, AnswerFields* fields);
     // One command, tried up to Attempts() times until the machine answers 0.
-    // answerComplete, when given, tells whether the last answer ended with
-    // its carriage return exactly at the table's length.
-    int Transact(int index, const std::string& data, std::string* answerData, bool* answerComplete = nullptr);
+    // Only an answer of the table's length that ends as answers do is
+    // parsed; anything shorter or ending otherwise fails its attempt with
+    // PROT_ANSWER_LENGTH_ERROR. Noise before the answer's "@" is skipped,
+    // and so is an answer to another request (another mnemonic, or another
+    // slot than `data` names): when no answer to this one follows in time,
+    // the attempt fails with PROT_UNKNOWN_COMMAND_ERROR ("wrong echo").
+    int Transact(int index, const std::string& data, std::string* answerData);
 
     // --- Traces and time ---
     void Trace(const std::string& text);
@@ -84,6 +89,13 @@ public:
     static void SetProbePending(bool pending);
 
 private:
+    // One try: purge, send, read the answer, trace both. Answers to other
+    // requests (late ones) are traced and skipped within the attempt's time.
+    int Attempt(const CommandEntry& entry, const std::string& data, const std::string& frame, int attempt,
+                std::string* answerData);
+    // An attempt that got no whole answer to its request: drains the line.
+    int Unanswered(int result, const CommandEntry& entry);
+    void TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt);
     void ProbeCommandCheck();
     int QueryAvailability(const char* mnemonic);
     // The one-character answer of a "CE" query; false for anything else.

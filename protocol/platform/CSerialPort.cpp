@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -271,7 +272,7 @@ int CSerialPort::GetCommTimeouts(CommTimeouts* timeouts) const
     return 1;
 }
 
-bool CSerialPort::WaitFor(short events, Clock::time_point deadline)
+CSerialPort::Wait CSerialPort::WaitFor(short events, Clock::time_point deadline)
 {
     pollfd entries[] = {{m_fd, events, 0}, {m_wakeFd, POLLIN, 0}};
     const nfds_t count = m_wakeFd >= 0 ? 2 : 1;
@@ -281,17 +282,35 @@ bool CSerialPort::WaitFor(short events, Clock::time_point deadline)
         // A signal is no reason to end a wait: the time left is waited on.
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
-            return false;
-        if ((entries[1].revents & POLLIN) != 0)
-            return false;   // stopped from outside: no fault of the line
-        if ((entries[0].revents & events) != 0)
-            return true;
+        if (ready == 0)
+            return Wait::TimedOut;
+        if (ready > 0 && (entries[1].revents & POLLIN) != 0)
+            return Wait::Woken;   // stopped from outside: no fault of the line
+        if (ready > 0 && (entries[0].revents & events) != 0)
+            return Wait::Ready;
         // Hang-up or error without data: the device is gone (a pty whose
         // simulator ended, a USB adapter pulled out). Waiting longer would
         // only spin on the same condition.
         m_errors |= CE_DEVICE;
-        return false;
+        return Wait::DeviceGone;
+    }
+}
+
+int CSerialPort::ReadNow(char* buffer, int count)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, static_cast<size_t>(count));
+        if (n > 0)
+            return static_cast<int>(n);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // The descriptor is non-blocking, so an empty line gives EAGAIN; end
+        // of file (0) means the terminal was hung up (a pty whose machine
+        // side closed), and anything else is a device failure.
+        if (n < 0 && errno == EAGAIN)
+            return 0;
+        m_errors |= CE_DEVICE;
+        return -1;
     }
 }
 
@@ -303,9 +322,7 @@ int CSerialPort::Read(char* buffer, int count)
         return 0;
     const auto start = Clock::now();
     const bool returnAtOnce = m_timeouts.readInterval < 0;
-    const bool hasTotal = m_timeouts.readTotalMultiplier > 0 || m_timeouts.readTotalConstant > 0;
-    const auto total = std::chrono::milliseconds(static_cast<std::int64_t>(m_timeouts.readTotalMultiplier) * count +
-                                                 m_timeouts.readTotalConstant);
+    const std::optional<std::chrono::milliseconds> total = ReadTotal(m_timeouts, count);
     const auto interval = std::chrono::milliseconds(std::max(m_timeouts.readInterval, 0));
     Clock::time_point lastCharacter{};
     int got = 0;
@@ -314,39 +331,52 @@ int CSerialPort::Read(char* buffer, int count)
     bool mayHaveData = returnAtOnce;
     while (got < count) {
         if (!mayHaveData) {
-            Clock::time_point deadline = Clock::time_point::max();
-            if (hasTotal)
-                deadline = start + total;
+            Clock::time_point deadline = total ? start + *total : Clock::time_point::max();
             if (got > 0 && interval.count() > 0)
                 deadline = std::min(deadline, lastCharacter + interval);
             if (got > 0 && deadline <= Clock::now())
                 break;
-            if (!WaitFor(POLLIN, deadline))
+            if (WaitFor(POLLIN, deadline) != Wait::Ready)
                 break;
         }
-        const ssize_t n = ::read(m_fd, buffer + got, static_cast<size_t>(count - got));
+        const int n = ReadNow(buffer + got, count - got);
+        if (n < 0)
+            return got > 0 ? got : -1;
         if (n > 0) {
-            got += static_cast<int>(n);
+            got += n;
             lastCharacter = Clock::now();
             mayHaveData = returnAtOnce;   // then only what is already there
             continue;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
-        // The descriptor is non-blocking, so an empty line gives EAGAIN; end
-        // of file (0) means the terminal was hung up (a pty whose machine
-        // side closed), and anything else is a device failure.
-        if (n == 0 || errno != EAGAIN) {
-            m_errors |= CE_DEVICE;
-            return got > 0 ? got : -1;
-        }
         // Nothing there: with "return at once" (negative interval) the read
         // ends as soon as something came or when no total limit applies.
-        if (returnAtOnce && (got > 0 || !hasTotal))
+        if (returnAtOnce && (got > 0 || !total))
             break;
         mayHaveData = false;
     }
     return got;
+}
+
+int CSerialPort::ReadAvailable(char* buffer, int count, Clock::time_point deadline)
+{
+    if (m_fd < 0)
+        return -1;
+    if (count <= 0 || buffer == nullptr)
+        return 0;
+    // Waiting first costs nothing when characters are there already (poll()
+    // answers at once) and saves the read that would find nothing.
+    for (;;) {
+        const Wait wait = WaitFor(POLLIN, deadline);
+        if (wait == Wait::DeviceGone)
+            return -1;
+        if (wait != Wait::Ready)
+            return 0;
+        const int n = ReadNow(buffer, count);
+        // Ready but empty: another reader was quicker (or a spurious wake);
+        // wait on for what is left of the time.
+        if (n != 0)
+            return n;
+    }
 }
 
 int CSerialPort::Write(const char* data, int count)
@@ -372,7 +402,7 @@ int CSerialPort::Write(const char* data, int count)
         }
         if (hasTotal && deadline <= Clock::now())
             break;
-        if (!WaitFor(POLLOUT, hasTotal ? deadline : Clock::time_point::max()))
+        if (WaitFor(POLLOUT, hasTotal ? deadline : Clock::time_point::max()) != Wait::Ready)
             break;
     }
     return written;

@@ -31,6 +31,7 @@ public:
     int OpenError() const { return m_openError; }
 
     int Read(char* buffer, int count) override;
+    int ReadAvailable(char* buffer, int count, std::chrono::steady_clock::time_point deadline) override;
     int Write(const char* data, int count) override;
     bool IsValid() const override { return m_fd >= 0; }
     int SetBaudRate(int baudRate) override;
@@ -51,10 +52,14 @@ private:
     // the driver refuses.
     bool Apply(const termios& settings);
     bool FramingIgnoredByPseudoTerminal(const termios& wanted) const;
+    enum class Wait { Ready, TimedOut, Woken, DeviceGone };
     // Waits until the descriptor is ready for `events`, the deadline passed
-    // (time_point::max(): no limit) or the wake descriptor was raised. False
-    // unless ready; records a device error on hang-up.
-    bool WaitFor(short events, std::chrono::steady_clock::time_point deadline);
+    // (time_point::max(): no limit) or the wake descriptor was raised.
+    // Records a device error on hang-up.
+    Wait WaitFor(short events, std::chrono::steady_clock::time_point deadline);
+    // One non-blocking read: the count read, 0 when nothing was there, -1
+    // (device error recorded) when the line is gone.
+    int ReadNow(char* buffer, int count);
 
     int m_fd = -1;
     int m_wakeFd = -1;

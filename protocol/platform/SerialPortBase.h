@@ -10,6 +10,8 @@
 // 0 none, 1 RTS/CTS, 2 XON/XOFF. Set..., PurgeComm, ClearCommError and
 // GetCommTimeouts return non-zero on success.
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace kovrin {
@@ -47,6 +49,16 @@ struct CommTimeouts {
     int writeTotalConstant = 0;
 };
 
+// How long a read of count characters may take in all under these
+// time-outs (multiplier x count + constant); nothing when neither is set.
+inline std::optional<std::chrono::milliseconds> ReadTotal(const CommTimeouts& timeouts, int count)
+{
+    if (timeouts.readTotalMultiplier <= 0 && timeouts.readTotalConstant <= 0)
+        return std::nullopt;
+    return std::chrono::milliseconds(static_cast<long long>(timeouts.readTotalMultiplier) * count +
+                                     timeouts.readTotalConstant);
+}
+
 // The port's configuration as last applied.
 struct SerialPortData {
     std::string name;     // "COM<n>"
@@ -64,6 +76,12 @@ public:
     // Reads up to count characters within the read time-outs; returns the
     // number read, 0 when nothing came, -1 on a device error.
     virtual int Read(char* buffer, int count) = 0;
+    // Reads what has arrived, at most count characters, without the read
+    // time-outs: waits until something is there or `deadline` passed
+    // (time_point::max(): no limit), then returns at once. 0 when nothing
+    // came (or the wait was ended from outside), -1 on a device error. The
+    // link assembles its answer frames from these pieces.
+    virtual int ReadAvailable(char* buffer, int count, std::chrono::steady_clock::time_point deadline) = 0;
     // Writes count characters within the write time-outs; returns the number
     // written, 0 or less on failure.
     virtual int Write(const char* data, int count) = 0;

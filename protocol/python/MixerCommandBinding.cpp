@@ -52,12 +52,29 @@ const Record* OptionalRecord(const bp::object& record)
 
 // --- Link management -------------------------------------------------------
 
+// Python runs its Ctrl+C handler only between calls into the module, so a
+// command on a silent line holds the script for all its attempts. Beyond
+// this many (minutes with the usual time-outs) a count is a mistake, and is
+// refused as any other setting the link cannot take: False, nothing changed.
+constexpr int kMostAttempts = 100;
+
 bool OpenCommunication(CMixerCommand& link, int port, int baudRate, int parity, int dataBits, int stopBits,
                        int flowControl, int readTotalMultiplier, int readTotalConstant, int readInterval,
                        int attempts)
 {
+    if (attempts > kMostAttempts)
+        return false;
     return link.OpenCommunication(port, baudRate, parity, dataBits, stopBits, flowControl, readTotalMultiplier,
                                   readTotalConstant, readInterval, attempts);
+}
+
+bool SetCommunication(CMixerCommand& link, int baudRate, int parity, int dataBits, int stopBits, int flowControl,
+                      int readTotalMultiplier, int readTotalConstant, int readInterval, int attempts)
+{
+    if (attempts > kMostAttempts)
+        return false;
+    return link.SetCommunication(baudRate, parity, dataBits, stopBits, flowControl, readTotalMultiplier,
+                                 readTotalConstant, readInterval, attempts);
 }
 
 bp::tuple GetCommParam(CMixerCommand& link)
@@ -310,7 +327,7 @@ void RegisterMixerCommand()
              (arg("self"), arg("port") = 1, arg("baudRate") = 19200, arg("parity") = 0, arg("dataBits") = 8,
               arg("stopBits") = 0, arg("flowControl") = 0, arg("readTotalMultiplier") = 120,
               arg("readTotalConstant") = 100, arg("readInterval") = 20, arg("attempts") = 5))
-        .def("SetCommunication", &CMixerCommand::SetCommunication)
+        .def("SetCommunication", &SetCommunication)
         .def("GetCommParam", &GetCommParam)
         .def("CloseCommunication", &CMixerCommand::CloseCommunication)
         .def("ReadVersion", &ReadVersion)

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <set>
 #include <thread>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <spawn.h>
@@ -144,6 +145,33 @@ TEST_F(LineTest, StaleLinkIsReplacedButALiveOneIsNot)
     Simulator third(sameSocket);
     EXPECT_FALSE(third.start()) << "the control socket is in use";
     EXPECT_FALSE(exists(options.portDir + "/COM4"));
+}
+
+TEST_F(LineTest, LinkOfAKilledSimulatorIsTakenOverWhenItsNumberComesBack)
+{
+    ASSERT_EQ(::mkdir(options.portDir.c_str(), 0755), 0);
+    const std::string link = options.portDir + "/COM3";
+    // A simulator killed on terminal N leaves its link to N behind; N is
+    // free again and the lowest free number, so the next terminal gets it.
+    // Another process may take N first: then try again.
+    for (int tries = 0; tries < 5; ++tries) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        char name[64] = {};
+        ASSERT_EQ(::ptsname_r(master, name, sizeof name), 0);
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink(name, link.c_str()), 0);
+        ::close(master);
+
+        Simulator sim(options);
+        if (sim.start()) {
+            EXPECT_EQ(readLinkTarget(link), sim.devicePath());
+            return;
+        }
+        struct stat taken {};
+        ASSERT_EQ(::stat(name, &taken), 0) << "refused a link nobody serves: " << sim.lastError();
+    }
+    GTEST_SKIP() << "other processes kept taking the terminal number";
 }
 
 TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)

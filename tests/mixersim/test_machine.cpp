@@ -231,9 +231,44 @@ TEST_F(MachineTest, AnswerFaults)
     EXPECT_EQ(lastDelay.count(), 250);
 }
 
+TEST_F(MachineTest, AnswerFaultsHitTheirShareRepeatably)
+{
+    // Cut and noisy answers at a rate, the pattern fixed by the seed; a
+    // count still limits how many answers are hit.
+    auto pattern = [this](uint32_t seed, int count) {
+        faults = Faults{};
+        faults.silenceSeed = seed;
+        faults.truncateTo = 9;
+        faults.truncatePercent = 20;
+        faults.truncateCount = count;
+        faults.garbage = "~";
+        faults.garbagePercent = 40;
+        responder.restartFaults();
+        std::string p;
+        for (int i = 0; i < 200; ++i) {
+            const std::string answer = raw("RV");
+            p += answer.size() == 9 ? 'C' : answer.size() == 10 ? 'X' : answer[0] == '~' ? 'G' : 'A';
+        }
+        return p;
+    };
+    const std::string first = pattern(3, -1);
+    EXPECT_EQ(first, pattern(3, -1));
+    EXPECT_NE(first, pattern(4, -1));
+    const auto cut = std::count(first.begin(), first.end(), 'C') + std::count(first.begin(), first.end(), 'X');
+    const auto noisy = std::count(first.begin(), first.end(), 'G') + std::count(first.begin(), first.end(), 'X');
+    EXPECT_GT(cut, 15);
+    EXPECT_LT(cut, 70);
+    EXPECT_GT(noisy, 50);
+    EXPECT_LT(noisy, 110);
+    const std::string limited = pattern(3, 2);
+    EXPECT_EQ(std::count(limited.begin(), limited.end(), 'C') + std::count(limited.begin(), limited.end(), 'X'), 2);
+}
+
 TEST_F(MachineTest, SequencesAndPhases)
 {
     EXPECT_EQ(ask("RS", "03").result, 52);
+    EXPECT_EQ(ask("RS", "03").data, "03" + std::string(14, '0')) << "a refusal still repeats the slot it was asked about";
+    EXPECT_EQ(ask("RP", "071").data, "071" + std::string(10, '0')) << "...sequence and phase";
     EXPECT_EQ(ask("SP", "031000F0A012C").result, 52) << "phases belong to a stored sequence";
 
     // "##" in the options keeps what is stored: nothing for a new sequence.

@@ -162,6 +162,9 @@ TEST(StateJson, FaultSettings)
     ASSERT_TRUE(mergeFaults(faultsToJson(f), copy, error)) << error;
     EXPECT_EQ(faultsToJson(copy).dump(), faultsToJson(f).dump());
     EXPECT_FALSE(mergeFaults(*Json::parse(R"({"silencePercent":101})"), f, error));
+    EXPECT_FALSE(mergeFaults(*Json::parse(R"({"garbagePercent":101})"), f, error));
+    ASSERT_TRUE(mergeFaults(*Json::parse(R"({"truncatePercent":0})"), f, error));
+    EXPECT_EQ(f.truncatePercent, 0);
     EXPECT_FALSE(mergeFaults(*Json::parse(R"({"resultCodes":{"RV":256}})"), f, error));
 }
 

@@ -8,15 +8,18 @@
 #include "platform/SerialPortBase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <string>
 
 class ScriptedPort final : public kovrin::SerialPortBase {
 public:
-    // Each answer is handed out by one Read. With echoMnemonic set, the answer
-    // is prefixed with "@99" and the mnemonic of the last frame written, so
-    // that arbitrary bytes get past the echo check and reach the fields.
+    // Each frame written puts the next queued answer on the line, as a
+    // machine answers each request once; reads take from the line what is
+    // there. With echoMnemonic set, the answer is prefixed with "@99" and the
+    // mnemonic of that frame, so that arbitrary bytes get past the echo check
+    // and reach the fields.
     struct Answer {
         bool echoMnemonic = false;
         std::string bytes;
@@ -27,23 +30,22 @@ public:
     void FailWrites() { m_failWrites = true; }
     const std::deque<std::string>& Written() const { return m_written; }
 
-    int Read(char* buffer, int count) override
+    int Read(char* buffer, int count) override { return Take(buffer, count); }
+    int ReadAvailable(char* buffer, int count, std::chrono::steady_clock::time_point) override
     {
-        if (m_answers.empty() || count <= 0)
-            return 0;
-        Answer answer = std::move(m_answers.front());
-        m_answers.pop_front();
-        std::string text = answer.echoMnemonic ? "@99" + m_lastMnemonic + answer.bytes : answer.bytes;
-        const size_t n = std::min(text.size(), static_cast<size_t>(count));
-        std::memcpy(buffer, text.data(), n);
-        return static_cast<int>(n);
+        return Take(buffer, count);
     }
     int Write(const char* data, int count) override
     {
         const std::string frame(data, static_cast<size_t>(count));
         m_written.push_back(frame);
         // "@", unit (2), then the mnemonic up to the "0" that follows it.
-        m_lastMnemonic = frame.size() >= 5 ? frame.substr(3, 2) : std::string();
+        const std::string mnemonic = frame.size() >= 5 ? frame.substr(3, 2) : std::string();
+        if (!m_answers.empty()) {
+            const Answer& answer = m_answers.front();
+            m_line += answer.echoMnemonic ? "@99" + mnemonic + answer.bytes : answer.bytes;
+            m_answers.pop_front();
+        }
         return m_failWrites ? 0 : count;
     }
     bool IsValid() const override { return true; }
@@ -52,7 +54,12 @@ public:
     int SetFlowControl(int, int, int, char, char) override { return 1; }
     int SetReadTimeouts(int, int, int) override { return 1; }
     int SetWriteTimeouts(int, int) override { return 1; }
-    int PurgeComm(unsigned long) override { return 1; }
+    int PurgeComm(unsigned long flags) override
+    {
+        if ((flags & (kovrin::PURGE_RXCLEAR | kovrin::PURGE_RXABORT)) != 0)
+            m_line.clear();
+        return 1;
+    }
     int ClearCommError(kovrin::CommStatus*, unsigned long*) override { return 1; }
     bool HasPendingError() const override { return false; }
     int GetCommTimeouts(kovrin::CommTimeouts* timeouts) const override
@@ -63,8 +70,16 @@ public:
     const kovrin::SerialPortData& GetCommConfigData() const override { return m_config; }
 
 private:
+    int Take(char* buffer, int count)
+    {
+        const size_t n = std::min(m_line.size(), static_cast<size_t>(std::max(count, 0)));
+        std::memcpy(buffer, m_line.data(), n);
+        m_line.erase(0, n);
+        return static_cast<int>(n);
+    }
+
     std::deque<Answer> m_answers;
-    std::string m_lastMnemonic;
+    std::string m_line;   // answered and not yet read
     std::deque<std::string> m_written;
     bool m_failWrites = false;
     kovrin::SerialPortData m_config;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using Names = std::vector<std::string>;
@@ -139,7 +140,12 @@ TEST_F(FirmwareTest, BadFilesNeverStartDownloadMode)
     EXPECT_EQ(mixer.DownloadFw(noEnd.c_str()), FW_FILE_INVALID);
     EXPECT_EQ(mixer.DownloadFw((m_dir / "missing.hex").c_str()), FW_FILE_INVALID);
     EXPECT_EQ(mixer.DownloadFw(nullptr), FW_FILE_INVALID);
-    EXPECT_EQ(mixer.DownloadFw(m_dir.path().c_str()), FW_FILE_ERROR);   // a folder cannot be read
+    // Only a regular file is read: a folder, a pipe without a writer (whose
+    // opening would wait for one), an endless device.
+    const std::string fifo = m_dir / "pipe.hex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {m_dir.path(), fifo, std::string("/dev/zero")})
+        EXPECT_EQ(mixer.DownloadFw(path.c_str()), FW_FILE_INVALID) << path;
     EXPECT_TRUE(TakeFrames().empty());
     EXPECT_FALSE(sim().memory().firmware.downloadMode);
     EXPECT_TRUE(m_waits.empty());

@@ -84,9 +84,9 @@ TEST_F(GateTest, UnansweredQueryStopsTheCommand)
     EXPECT_EQ(TakeRequests(), (Requests{"CE RT", "CE RT"}));
 
     Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });
-    Ce(CeMode::TwoCharacters);   // an answer that is not one character
+    Ce(CeMode::TwoCharacters);   // an answer longer than it must be fails each attempt
     EXPECT_EQ(mixer.ResetMixer(), PROT_PARAMETER_ERROR);
-    EXPECT_EQ(TakeRequests(), (Requests{"CE RT"}));
+    EXPECT_EQ(TakeRequests(), (Requests{"CE RT", "CE RT"}));
 }
 
 struct NoCheckCase {

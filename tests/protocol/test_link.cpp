@@ -71,7 +71,8 @@ TEST_P(LinkFailureTest, ResultAfterTheAttemptsMade)
     EXPECT_EQ(frames.size(), c.expectedFrames);
     for (const std::string& frame : frames)
         EXPECT_EQ(RequestOf(frame), "PV ");   // every retry is the same frame
-    if (c.expectedResult == PROT_NO_REPONSE || c.expectedResult == PROT_UNKNOWN_COMMAND_ERROR) {
+    if (c.expectedResult == PROT_NO_REPONSE || c.expectedResult == PROT_UNKNOWN_COMMAND_ERROR ||
+        c.expectedResult == PROT_ANSWER_LENGTH_ERROR) {
         EXPECT_EQ(first, 0);   // no usable answer: outputs read 0
         EXPECT_EQ(second, 0);
     }
@@ -87,12 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"machineCodeOnceThenGood", [](mixersim::Faults& f) { f.resultCodes["PV"] = {0x32, 1}; },
                     PROT_OK, 2},
         FailureCase{"silentOnceThenGood", [](mixersim::Faults& f) { f.silenceNext = 1; }, PROT_OK, 2},
-        FailureCase{"garbageTwiceThenGood",
+        FailureCase{"noiseBeforeEveryAnswerIsSkipped", [](mixersim::Faults& f) { f.garbage = "\x15z*\r"; },
+                    PROT_OK, 1},
+        FailureCase{"cutOnceThenGood",
                     [](mixersim::Faults& f) {
-                        f.garbage = "\x15zz";
-                        f.garbageCount = 2;
+                        f.truncateTo = 20;
+                        f.truncateCount = 1;
                     },
-                    PROT_OK, 3}),
+                    PROT_OK, 2},
+        FailureCase{"cutEveryTime", [](mixersim::Faults& f) { f.truncateTo = 20; }, PROT_ANSWER_LENGTH_ERROR, 3}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(LinkTest, NoPortMeansNoResponse)
@@ -189,31 +193,51 @@ TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
     EXPECT_EQ(second.ResetMixer(), PROT_OK);
 }
 
-TEST_F(LinkTest, NextCommandSucceedsAfterGarbageShortOrLateAnswers)
+TEST_F(LinkTest, NoiseOrACutAnswerSpoilsNoLaterCommand)
 {
-    CMixerCommand& mixer = OpenLink(1, 200);
+    // The machine's answers leave at the line's own pace, so an answer is
+    // still arriving while the link reads it; the link keeps the program's
+    // usual time-outs (20 ms between characters).
+    Faults([](mixersim::Faults& f) { f.baudRate = 19200; });
+    CMixerCommand mixer;
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 1));
     int first = -1;
+    const auto readFiveTimes = [&mixer, &first] {
+        for (int i = 0; i < 5; ++i) {
+            first = -1;
+            EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK) << i;
+            EXPECT_EQ(first, 1) << i;
+        }
+    };
 
-    // A cut answer is parsed as far as it goes...
+    // A burst of noise once: skipped, and nothing of that answer is left
+    // to be read as the start of the next one.
     Faults([](mixersim::Faults& f) {
-        f.truncateTo = 12;
-        f.truncateCount = 1;
-    });
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-    EXPECT_EQ(first, 1);   // "0001" survived, the rest did not come
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-
-    // ...garbage in front of the answer spoils that one only...
-    Faults([](mixersim::Faults& f) {
-        f.garbage = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+        f.garbage = "\x15zz";
         f.garbageCount = 1;
     });
-    EXPECT_NE(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_OK);
-    EXPECT_EQ(first, 1);
+    readFiveTimes();
 
-    // ...and an answer that comes too late is purged before the next command
+    // A cut answer fails its own attempt only.
+    Faults([](mixersim::Faults& f) {
+        f.truncateTo = 15;
+        f.truncateCount = 1;
+    });
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_ANSWER_LENGTH_ERROR);
+    EXPECT_EQ(first, 0);
+    readFiveTimes();
+
+    // Noise that looks like the start of a frame costs that attempt.
+    Faults([](mixersim::Faults& f) {
+        f.garbage = std::string(40, '@');
+        f.garbageCount = 1;
+    });
+    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_ANSWER_LENGTH_ERROR);
+    readFiveTimes();
+
+    // An answer that comes too late is purged before the next command
     // instead of being taken for its answer.
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 200, 0, 1));
     Faults([](mixersim::Faults& f) {
         f.delayMs = 350;
         f.onlyMnemonics = {"PV"};
@@ -227,6 +251,209 @@ TEST_F(LinkTest, NextCommandSucceedsAfterGarbageShortOrLateAnswers)
     EXPECT_EQ(mixer.ReadEncoder(&encoder), PROT_OK);
     EXPECT_EQ(encoder, 0x12345678u);
 }
+
+struct NoiseCase {
+    const char* name;
+    int garbagePercent;
+    int truncatePercent;
+};
+
+class NoisyTransferTest : public LinkTest, public ::testing::WithParamInterface<NoiseCase> {};
+
+// Cycles, phases and their messages written and read back as a project
+// transfer does, over a paced line that now and then carries noise before
+// an answer or cuts one short. Every command must end well within its five
+// attempts and every value must come back as it was sent.
+TEST_P(NoisyTransferTest, EverythingArrivesAndReadsBackUnchanged)
+{
+    const NoiseCase& c = GetParam();
+    Faults([&c](mixersim::Faults& f) {
+        f.baudRate = 19200;
+        f.silenceSeed = 11;
+        f.garbage = "\x15\xFFz";
+        f.garbagePercent = c.garbagePercent;
+        f.truncateTo = 10;   // shorter than every answer, the 12 of a write included
+        f.truncatePercent = c.truncatePercent;
+    });
+    CMixerCommand mixer;
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 5));
+    const auto sequenceOptions = [](int n) {
+        SequenceCMD options;
+        options.SeqValid = true;
+        options.SeqForce = n % 2 == 0;
+        return options;
+    };
+    const auto phaseOptions = [](int n, int phase) {
+        ProgramCMD options;
+        options.ProgValid = true;
+        options.ProgDirection = (n + phase) % 2 == 0;
+        return options;
+    };
+    const auto message = [](int n, int number) { return "CYCLE " + std::to_string(n) + " TEXT " + std::to_string(number); };
+    constexpr int kSequences = 5;
+    for (int n = 1; n <= kSequences; ++n) {
+        const SequenceCMD options = sequenceOptions(n);
+        ASSERT_EQ(mixer.SetSequence(n, 10 + n, 2, 300 + n, 50 + n, &options), PROT_OK) << n;
+        for (int phase = 0; phase < 2; ++phase) {
+            const ProgramCMD phaseFlags = phaseOptions(n, phase);
+            ASSERT_EQ(mixer.SetProgram(n, phase, 20 + n + phase, 100 * n + phase, &phaseFlags), PROT_OK) << n;
+        }
+        for (int number = 1; number <= 2; ++number)
+            ASSERT_EQ(mixer.SetMessage(n, number, message(n, number).c_str()), PROT_OK) << n;
+    }
+    for (int n = 1; n <= kSequences; ++n) {
+        int speed = 0, acceleration = 0, force = 0;
+        unsigned long time = 0;
+        SequenceCMD options;
+        ASSERT_EQ(mixer.ReadSequence(n, &speed, &acceleration, &time, &force, &options), PROT_OK) << n;
+        EXPECT_EQ(std::vector<unsigned long>({unsigned(speed), unsigned(acceleration), time, unsigned(force)}),
+                  (std::vector<unsigned long>{10ul + n, 2ul, 300ul + n, 50ul + n}));
+        EXPECT_EQ(options.SeqForce, sequenceOptions(n).SeqForce);
+        for (int phase = 0; phase < 2; ++phase) {
+            ProgramCMD phaseFlags;
+            ASSERT_EQ(mixer.ReadProgram(n, phase, &speed, &time, &phaseFlags), PROT_OK) << n;
+            EXPECT_EQ(speed, 20 + n + phase);
+            EXPECT_EQ(time, 100ul * n + phase);
+            EXPECT_EQ(phaseFlags.ProgDirection, phaseOptions(n, phase).ProgDirection);
+        }
+        for (int number = 1; number <= 2; ++number) {
+            char text[32] = {};
+            ASSERT_EQ(mixer.ReadMessage(n, number, 31, text), PROT_OK) << n;
+            std::string expected = message(n, number);
+            expected.resize(16, ' ');
+            EXPECT_EQ(std::string(text), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, NoisyTransferTest,
+                         ::testing::Values(NoiseCase{"noiseOnAThird", 33, 0}, NoiseCase{"cutOneInTen", 0, 10},
+                                           NoiseCase{"noiseAndCuts", 25, 10}),
+                         [](const ::testing::TestParamInfo<NoiseCase>& info) { return info.param.name; });
+
+// Two slots of every kind that a read names, each holding other values.
+void FillTwoSlots(mixersim::MachineMemory& m)
+{
+    for (int n = 1; n <= 2; ++n) {
+        mixersim::SequenceMemory& s = m.sequences[n];
+        s.speed = static_cast<uint8_t>(10 * n);
+        s.agitationTime = static_cast<uint16_t>(100 * n);
+        s.phases[n - 1] = {1, static_cast<uint8_t>(20 * n), static_cast<uint16_t>(30 * n)};
+        s.messages[n] = "MESSAGE " + std::to_string(n) + "       ";
+        m.lines[n] = {static_cast<uint16_t>(n), 2, 3, 4};
+        m.keys[n] = {static_cast<uint8_t>(n), {static_cast<uint8_t>(n)}};
+        m.translatedMessages[n] = "TEXT " + std::to_string(n);
+        m.checksums[n] = {static_cast<uint32_t>(n), 0xABCD};
+        m.floats[n] = static_cast<uint32_t>(0x1000 * n);
+        m.devices[n - 1] = {true, 1, std::to_string(n) + ";"};
+    }
+}
+
+using SlotRead = std::function<std::string(CMixerCommand&, int slot, int* result)>;
+
+struct LateCase {
+    const char* mnemonic;
+    SlotRead read;   // reads slot 1 or 2 and returns what it read, as text
+};
+
+class LateAnswerTest : public LinkTest, public ::testing::WithParamInterface<LateCase> {};
+
+// An answer that missed its request's time-out arrives while the next
+// request (another slot) waits for its own: it must not be taken for that
+// one's, which follows it on the line.
+TEST_P(LateAnswerTest, IsNotTakenForTheNextSlotsAnswer)
+{
+    const LateCase& c = GetParam();
+    Memory(FillTwoSlots);
+    CMixerCommand& mixer = OpenLink(1, 150);
+    int result = -1;
+    const std::string second = c.read(mixer, 2, &result);
+    ASSERT_EQ(result, PROT_OK);
+    ASSERT_NE(c.read(mixer, 1, &result), second);
+    ASSERT_EQ(result, PROT_OK);
+
+    Faults([&c](mixersim::Faults& f) {
+        f.delayMs = 300;
+        f.onlyMnemonics = {c.mnemonic};
+    });
+    c.read(mixer, 1, &result);
+    EXPECT_EQ(result, PROT_NO_REPONSE);
+    Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });   // slot 1's answer stays on its way
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1));
+    EXPECT_EQ(c.read(mixer, 2, &result), second);
+    EXPECT_EQ(result, PROT_OK);
+}
+
+std::string Numbers(std::initializer_list<unsigned long> values)
+{
+    std::string text;
+    for (unsigned long value : values)
+        text += std::to_string(value) + " ";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, LateAnswerTest,
+    ::testing::Values(
+        LateCase{"RS",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int speed = 0;
+                     unsigned long time = 0;
+                     *result = m.ReadSequence(slot, &speed, nullptr, &time, nullptr, nullptr);
+                     return Numbers({unsigned(speed), time});
+                 }},
+        LateCase{"RP",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int speed = 0;
+                     unsigned long time = 0;
+                     *result = m.ReadProgram(slot, slot - 1, &speed, &time, nullptr);
+                     return Numbers({unsigned(speed), time});
+                 }},
+        LateCase{"RM",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     char text[32] = {};
+                     *result = m.ReadMessage(slot, slot, 31, text);
+                     return std::string(text);
+                 }},
+        LateCase{"RL",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int value = 0;
+                     *result = m.ReadLine(slot, &value, nullptr, nullptr, nullptr);
+                     return Numbers({unsigned(value)});
+                 }},
+        LateCase{"RK",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     int code = 0, count = 0, values[8] = {};
+                     *result = m.ReadKey(slot, 8, &code, &count, values);
+                     return Numbers({unsigned(code), unsigned(count), unsigned(values[0])});
+                 }},
+        LateCase{"Rm",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     char text[32] = {};
+                     *result = m.ReadTranslatedMessage(slot, 31, text);
+                     return std::string(text);
+                 }},
+        LateCase{"Rc",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     unsigned long first = 0, second = 0;
+                     *result = m.ReadChecksum(slot, &first, &second);
+                     return Numbers({first, second});
+                 }},
+        LateCase{"Rf",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     unsigned long value = 0;
+                     *result = m.ReadFloat(slot, &value);
+                     return Numbers({value});
+                 }},
+        LateCase{"RD",
+                 [](CMixerCommand& m, int slot, int* result) {
+                     bool enabled = false;
+                     int count = 0;
+                     char text[KOVRIN_DEVICE_TEXT_SIZE] = {};
+                     *result = m.ReadDevice(static_cast<MIXER_DEVICE_TYPE>(slot - 1), &enabled, &count, text);
+                     return std::string(text);
+                 }}),
+    [](const ::testing::TestParamInfo<LateCase>& info) { return std::string(info.param.mnemonic); });
 
 TEST_F(LinkTest, TransmissionOffSendsNothingAndSucceeds)
 {

@@ -34,28 +34,65 @@ protected:
 
 } // namespace
 
-TEST_F(ScriptedTest, AnswerForAnotherSlotOrDeviceIsRefused)
+// A whole answer frame as "@99", mnemonic, result, spare, data, trailer.
+std::string AnswerFrame(const std::string& mnemonic, const std::string& result, const std::string& data)
 {
-    unsigned long value = 0;
-    Answer("0A12345678");
-    EXPECT_EQ(m_mixer.ReadFloat(9, &value), PROT_PARAMETER_ERROR);
-    EXPECT_EQ(value, 0x12345678ul);   // stored before the echo is judged
-    Answer("0912345678");
-    EXPECT_EQ(m_mixer.ReadFloat(9, &value), PROT_OK);
+    return "@99" + mnemonic + result + "0" + data + "00*\r";
+}
 
+struct EchoCase {
+    const char* name;
+    std::vector<std::string> answers;   // all on the line after the request
+    int expectedResult;
+    unsigned long expectedValue;
+};
+
+class EchoTest : public ScriptedTest, public ::testing::WithParamInterface<EchoCase> {};
+
+// The slot an answer repeats decides whether it answers this request: one for
+// another slot is a late answer to an earlier request and is skipped.
+TEST_P(EchoTest, ReadFloatOfSlot9)
+{
+    const EchoCase& c = GetParam();
+    std::string line;
+    for (const std::string& answer : c.answers)
+        line += answer;
+    m_port->Queue({false, line});
+    unsigned long value = 7;
+    EXPECT_EQ(m_mixer.ReadFloat(9, &value), c.expectedResult);
+    EXPECT_EQ(value, c.expectedValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EchoTest,
+    ::testing::Values(
+        EchoCase{"ownSlot", {AnswerFrame("Rf", "00", "0912345678")}, PROT_OK, 0x12345678},
+        EchoCase{"lateAnswerOfAnotherSlotFirst",
+                 {AnswerFrame("Rf", "00", "0A11111111"), AnswerFrame("Rf", "00", "0912345678")}, PROT_OK, 0x12345678},
+        EchoCase{"lateAnswerOfAnotherCommandFirst",
+                 {AnswerFrame("Sf", "00", "0A11111111"), AnswerFrame("Rf", "00", "0912345678")}, PROT_OK, 0x12345678},
+        EchoCase{"onlyAnotherSlot", {AnswerFrame("Rf", "00", "0A11111111")}, PROT_UNKNOWN_COMMAND_ERROR, 0},
+        EchoCase{"refusalOfThisSlot", {AnswerFrame("Rf", "05", "0900000000")}, PROT_VALUE_ERROR, 0},
+        EchoCase{"refusalWithoutTheSlot", {AnswerFrame("Rf", "05", "0000000000")}, PROT_VALUE_ERROR, 0},
+        EchoCase{"refusalOfAnotherSlot", {AnswerFrame("Rf", "05", "0A00000000")}, PROT_UNKNOWN_COMMAND_ERROR, 0}),
+    [](const ::testing::TestParamInfo<EchoCase>& info) { return info.param.name; });
+
+TEST_F(ScriptedTest, DeviceOfAnotherAnswerIsSkipped)
+{
     bool enabled = false;
     int count = -1;
     char text[KOVRIN_DEVICE_TEXT_SIZE] = "old";
-    Answer("111A;" + std::string(30, ' '));
-    EXPECT_EQ(m_mixer.ReadDevice(MIXER_DEVICE_0, &enabled, &count, text), PROT_VALUE_ERROR);
-    EXPECT_EQ(count, -1);   // nothing written
-    EXPECT_STREQ(text, "old");
+    m_port->Queue({false, AnswerFrame("RD", "00", "111" "A;" + std::string(30, ' ')) +
+                              AnswerFrame("RD", "00", "012" "A;B;" + std::string(28, ' '))});
+    EXPECT_EQ(m_mixer.ReadDevice(MIXER_DEVICE_0, &enabled, &count, text), PROT_OK);
+    EXPECT_EQ(count, 2);
+    EXPECT_STREQ(text, "A;B;");
 }
 
 TEST_F(ScriptedTest, CountsBeyondTheDataPartReadZeros)
 {
     // Count 9, but the answer has room for 7 values only.
-    Answer("0105090102030405060708");
+    Answer("01050901020304050607");
     int code = 0, count = 0;
     int values[10];
     std::fill(std::begin(values), std::end(values), -1);

@@ -39,6 +39,16 @@ def test_open_communication_takes_keywords(simulator):
     assert (ok, baud, attempts, multiplier, constant, interval) == (True, 38400, 2, 120, 100, 20)
 
 
+def test_absurd_attempt_counts_are_refused_and_change_nothing(simulator):
+    link = Kovrin.CMixerCommand()
+    assert not link.OpenCommunication(PORT, attempts=101)
+    assert link.GetCommParam()[0] is False
+    assert link.OpenCommunication(PORT, attempts=100)
+    assert not link.SetCommunication(19200, 0, 8, 0, 0, 120, 100, 20, 1000000)
+    assert link.GetCommParam()[8] == 100
+    link.CloseCommunication()
+
+
 def test_records_are_returned_and_filled(link, simulator):
     simulator.set_bit("status", 0)
     status = Kovrin.Machine_Status()

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace mixersim {
@@ -11,15 +12,15 @@ constexpr CommandInfo kCommands[] = {
     {"RO", 26, "ReadOptionMachine"},
     {"RG", 31, "ReadGeneralMessage"},
     {"RN", 32, "ReadNumberCycle"},
-    {"RS", 28, "ReadSequence"},
-    {"RM", 31, "ReadMessage"},
-    {"RP", 25, "ReadProgram"},
+    {"RS", 28, "ReadSequence", 2},
+    {"RM", 31, "ReadMessage", 3},
+    {"RP", 25, "ReadProgram", 3},
     {"RF", 29, "ReadStatusPhisicsMachine"},
     {"RH", 32, "ReadEncoderParameters"},
     {"RE", 20, "ReadEncoder"},
     {"MS", 20, "ReadStatusMachine"},
     {"ES", 20, "ReadStatusError"},
-    {"RL", 30, "ReadLine"},
+    {"RL", 30, "ReadLine", 1},
     {"RI", 19, "ReadSequenceInExecution"},
     {"RR", 16, "ReadRpmVelocity"},
     {"SG", 12, "SetGeneralMessage"},
@@ -37,11 +38,11 @@ constexpr CommandInfo kCommands[] = {
     {"SL", 18, "SetLine"},
     {"Wi", 12, "StartDownloadFw"},
     {"WI", 12, "DownloadFw"},
-    {"Rc", 30, "ReadChecksum"},
-    {"Rf", 22, "ReadFloat"},
+    {"Rc", 30, "ReadChecksum", 2},
+    {"Rf", 22, "ReadFloat", 2},
     {"MR", 16, "ReadManualParam"},
-    {"RK", 32, "ReadKey"},
-    {"Rm", 32, "ReadTranslatedMessage"},
+    {"RK", 32, "ReadKey", 2},
+    {"Rm", 32, "ReadTranslatedMessage", 2},
     {"Dm", 16, "TranslatedMessageStruct"},
     {"Sc", 12, "SetChecksum"},
     {"Sf", 12, "SetFloat"},
@@ -55,7 +56,7 @@ constexpr CommandInfo kCommands[] = {
     {"CE", 13, "isCommandEnabled"},
     {"RT", 12, "ResetMixer"},
     {"SD", 12, "SetDevice"},
-    {"RD", 47, "ReadDevice"},
+    {"RD", 47, "ReadDevice", 1},
 };
 
 }  // namespace
@@ -67,6 +68,14 @@ const CommandInfo* findCommand(std::string_view mnemonic)
             return &info;
     }
     return nullptr;
+}
+
+std::string refusalData(const CommandInfo& info, std::string_view requestData)
+{
+    const auto length = static_cast<std::size_t>(answerDataLength(info));
+    std::string data(requestData.substr(0, std::min(static_cast<std::size_t>(info.echoLength), length)));
+    data.resize(length, '0');
+    return data;
 }
 
 const CommandInfo* commandTable(int* count)

@@ -38,10 +38,14 @@ struct Faults {
     // The answer is cut to this many characters (-1: whole answer).
     int truncateTo = -1;
     int truncateCount = -1;
+    // Share of the affected answers that are cut, 0..100, drawn from the
+    // generator seeded with silenceSeed (100: every one, no draw).
+    int truncatePercent = 100;
 
     // These characters are sent before the answer.
     std::string garbage;
     int garbageCount = -1;
+    int garbagePercent = 100;   // as truncatePercent
 
     // Extra wait before an answer starts, in milliseconds.
     int delayMs = 0;

@@ -50,7 +50,9 @@ Reply Machine::execute(MachineMemory& memory, const CommandInfo& command, std::s
         MachineContext context{memory, firmwareComplete};
         reply = handler->second(context, data);
     }
-    if (!reply.exactData)
+    if (!reply.exactData && reply.data.empty() && reply.result != result::kOk)
+        reply.data = refusalData(command, data);
+    else if (!reply.exactData)
         reply.data.resize(static_cast<std::size_t>(answerDataLength(command)), '0');
     return reply;
 }

@@ -76,21 +76,37 @@ bool PseudoTerminal::open(std::string& error)
     return true;
 }
 
-bool PseudoTerminal::link(const std::string& linkPath, std::string& error)
+bool PseudoTerminal::linkReplaceable(const std::string& linkPath, const std::string& ownDevice, std::string& error)
 {
     struct stat info {};
-    if (::lstat(linkPath.c_str(), &info) == 0) {
-        if (!S_ISLNK(info.st_mode)) {
-            error = linkPath + " exists and is not a link; not replacing it";
-            return false;
-        }
-        struct stat target {};
-        if (::stat(linkPath.c_str(), &target) == 0) {
-            error = linkPath + " already links to " + readLink(linkPath)
-                + " (another simulator?); remove the link if it is stale";
-            return false;
-        }
+    if (::lstat(linkPath.c_str(), &info) != 0)
+        return true;
+    if (!S_ISLNK(info.st_mode)) {
+        error = linkPath + " exists and is not a link; not replacing it";
+        return false;
     }
+    // A terminal exists only while someone holds its master side: a link
+    // whose terminal is there is served, unless that someone is us.
+    struct stat target {};
+    if (::stat(linkPath.c_str(), &target) != 0)
+        return true;
+    struct stat own {};
+    if (!ownDevice.empty() && ::stat(ownDevice.c_str(), &own) == 0 && own.st_rdev == target.st_rdev)
+        return true;
+    error = linkPath + " already links to " + readLink(linkPath)
+        + " (another simulator?); remove the link if it is stale";
+    return false;
+}
+
+bool PseudoTerminal::linkIsFree(const std::string& linkPath, std::string& error)
+{
+    return linkReplaceable(linkPath, std::string(), error);
+}
+
+bool PseudoTerminal::link(const std::string& linkPath, std::string& error)
+{
+    if (!linkReplaceable(linkPath, device_, error))
+        return false;
     // A new link under a temporary name renamed over the old one: the name
     // never points nowhere while another process looks it up.
     const std::string temporary = linkPath + ".new" + std::to_string(::getpid());

@@ -25,10 +25,16 @@ public:
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
+    // Whether `linkPath` may be made this simulator's link: nothing is
+    // there, or a link left by a simulator that is gone (its terminal no
+    // longer exists). Asked before open(): the kernel gives a new terminal
+    // the lowest free number, often the very one a killed simulator's link
+    // still names, which would then look alive.
+    static bool linkIsFree(const std::string& linkPath, std::string& error);
     bool open(std::string& error);
-    // Links `linkPath` to the slave. A link left by a simulator that is gone
-    // (its device no longer exists) is replaced; anything else is kept and
-    // reported.
+    // Links `linkPath` to the slave, replacing a free one (see linkIsFree;
+    // a link to this very terminal counts as free too); anything else is
+    // kept and reported.
     bool link(const std::string& linkPath, std::string& error);
     // Removes the link if it still points at this terminal.
     void unlink();
@@ -44,6 +50,8 @@ public:
     void handleWatchEvents();
 
 private:
+    // linkIsFree, where a link to `ownDevice` (this terminal) is free too.
+    static bool linkReplaceable(const std::string& linkPath, const std::string& ownDevice, std::string& error);
     void lastClientGone();
 
     UniqueFd master_;

@@ -20,11 +20,6 @@ bool take(int& count)
     return true;
 }
 
-std::string filler(const CommandInfo* command)
-{
-    return command != nullptr ? std::string(static_cast<std::size_t>(answerDataLength(*command)), '0') : std::string();
-}
-
 }  // namespace
 
 Responder::Responder(MachineMemory& memory, Faults& faults)
@@ -59,6 +54,14 @@ bool Responder::silenced()
     return silent;
 }
 
+bool Responder::drawn(int percent)
+{
+    if (percent <= 0 || percent >= 100)
+        return percent >= 100;
+    std::uniform_int_distribution<int> draw(0, 99);
+    return draw(random_) < percent;
+}
+
 void Responder::applyAnswerFaults(std::string& answer)
 {
     if (!faults_.wrongEcho.empty() && take(faults_.wrongEchoCount)) {
@@ -66,9 +69,10 @@ void Responder::applyAnswerFaults(std::string& answer)
         answer = body + checksumText(body) + "*\r";
     }
     if (faults_.truncateTo >= 0 && static_cast<std::size_t>(faults_.truncateTo) < answer.size()
-        && take(faults_.truncateCount))
+        && faults_.truncateCount != 0 && drawn(faults_.truncatePercent) && take(faults_.truncateCount))
         answer.resize(static_cast<std::size_t>(faults_.truncateTo));
-    if (!faults_.garbage.empty() && take(faults_.garbageCount))
+    if (!faults_.garbage.empty() && faults_.garbageCount != 0 && drawn(faults_.garbagePercent)
+        && take(faults_.garbageCount))
         answer = faults_.garbage + answer;
 }
 
@@ -110,7 +114,7 @@ std::optional<Outgoing> Responder::respond(const std::string& frame)
         data = std::move(reply.data);
     }
     if (code != result::kOk && data.empty())
-        data = filler(command);
+        data = command != nullptr ? refusalData(*command, request.data) : std::string();
 
     Outgoing out;
     out.bytes = buildAnswer(request.unit, echo, code, data);

@@ -39,6 +39,9 @@ public:
 private:
     bool affected(const std::string& mnemonic) const;
     bool silenced();
+    // A draw that comes out true in `percent` of the cases; no draw (and the
+    // generator untouched) for 0 and 100.
+    bool drawn(int percent);
     void applyAnswerFaults(std::string& answer);
 
     MachineMemory& memory_;

@@ -180,7 +180,8 @@ bool Simulator::Impl::start()
     const std::string directory = portDirectory(options_.portDir);
     if (!makeDirectories(directory, error))
         return fail(error);
-    if (!pty_.open(error) || !pty_.link(directory + "/COM" + std::to_string(options_.comNumber), error))
+    const std::string link = directory + "/COM" + std::to_string(options_.comNumber);
+    if (!PseudoTerminal::linkIsFree(link, error) || !pty_.open(error) || !pty_.link(link, error))
         return fail(error);
     if (!options_.controlSocket.empty() && !control_.listen(options_.controlSocket, error))
         return fail(error);

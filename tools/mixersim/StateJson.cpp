@@ -548,8 +548,10 @@ Json faultsToJson(const Faults& f)
     json["resultCodes"] = Json(std::move(codes));
     json["truncateTo"] = Json(f.truncateTo);
     json["truncateCount"] = Json(f.truncateCount);
+    json["truncatePercent"] = Json(f.truncatePercent);
     json["garbage"] = Json(f.garbage);
     json["garbageCount"] = Json(f.garbageCount);
+    json["garbagePercent"] = Json(f.garbagePercent);
     json["delayMs"] = Json(f.delayMs);
     json["baudRate"] = Json(f.baudRate);
     return json;
@@ -609,8 +611,10 @@ bool mergeFaults(const Json& json, Faults& f, std::string& error)
     }
     r.number(json, "truncateTo", f.truncateTo, kCountMax, path, -1);
     r.number(json, "truncateCount", f.truncateCount, kCountMax, path, -1);
+    r.number(json, "truncatePercent", f.truncatePercent, 100, path);
     r.text(json, "garbage", f.garbage, 1024, path);
     r.number(json, "garbageCount", f.garbageCount, kCountMax, path, -1);
+    r.number(json, "garbagePercent", f.garbagePercent, 100, path);
     r.number(json, "delayMs", f.delayMs, 600000, path);
     r.number(json, "baudRate", f.baudRate, 10000000, path);
     return r.ok();
