@@ -10,9 +10,10 @@ function(varenmix_add_fuzzer name)
     target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
     add_test(NAME ${name}_corpus COMMAND ${name}_replay ${F_CORPUS})
     if(VARENMIX_FUZZ)
+        # The libraries in F_LIBS are already instrumented: VARENMIX_FUZZ
+        # compiles every target with the coverage hooks (top CMakeLists.txt).
         add_executable(${name} ${F_SOURCES})
-        target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
         target_link_libraries(${name} PRIVATE ${F_LIBS})
     endif()
 endfunction()
