@@ -2,8 +2,11 @@
 
 #include "CMixerCommand.h"
 #include "commlink.h"
+#include "machine.h"
+#include "prgmachinekey.h"
 #include "program.h"
 #include "sequence.h"
+#include "sequencegroup.h"
 
 #include <algorithm>
 #include <array>
@@ -211,6 +214,17 @@ bool ReadKey(int number, int& function, std::vector<quint8>& codes, bool& isKey)
         codes.push_back(quint8(values[std::size_t(i)]));
     isKey = true;
     return true;
+}
+bool SendKey(const Machine& machine, const PrgMachineKey& key)
+{
+    if (Demo())
+        return true;
+    SetItem(QT_TRANSLATE_NOOP("StringTable", "key"));
+    std::vector<int> codes;
+    if (const SequenceGroup* group = machine.FindCycleGroup(key.CycleGroupId()))
+        for (quint32 id : group->MachineCycleIds())
+            codes.push_back(int(id));
+    return Keep(Link().SetKey(int(key.Id()) - 1, key.FunctionCode(), int(codes.size()), codes.data()));
 }
 
 }  // namespace CommInterface

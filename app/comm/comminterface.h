@@ -32,6 +32,8 @@ namespace CommInterface {
 constexpr int kPortOpenError = 998;     // the port could not be opened
 constexpr int kChecksumMismatch = 999;  // received data failed a checksum comparison
 
+// --- Module state and error texts (commstate.cpp) ---
+
 // Module state, written by the operations.
 bool DemoMode();
 int LastResult();                 // code of the last failure; 0 after success
@@ -41,6 +43,15 @@ quint32 LastDataChecksum();       // last sent or read checksum of the settings 
 ReadCycleValues LastReadCycleValues();
 // Back to the state of program start (no failure, no item, checksums 0).
 void ResetState();
+
+// The text of the last failure: empty after success, else the item name (if
+// any), " - " and the text of the result code.
+QString ErrorText();
+// What a window shows after a failure: "Communication error: " + ErrorText();
+// empty when the last operation succeeded.
+QString CommErrorMessage();
+
+// --- The port (commport.cpp) ---
 
 // Opens (open = true) the port of `machine` with its serial settings and 5
 // attempts per command, or closes the port. A null machine cannot be opened.
@@ -55,12 +66,21 @@ QString PortOpenFailureText();
 // dead line keeps a command waiting. Safe from any thread.
 void Interrupt(bool on);
 
+// The serial port numbers present, ascending.
+bool ListPorts(std::vector<quint8>& ports);
+
+// --- Status readings and the monitor's commands (commstatus.cpp) ---
+
 // Sends exactly one of start cycle, stop, stop at once (the first flag set
 // wins). With no flag nothing is sent and the last result decides.
 bool ExecuteCycleCommand(int cycle, bool start, bool stop, bool stopNow);
 bool ResetMachine();
 bool ReadStatusFlags(StatusFlags& flags);
 bool ReadMachineState(MachineState& state);
+
+// --- Configuration data (commconfiguration.cpp) ---
+
+// The basic and working data of the configuration windows.
 bool ReadBasicData(BasicData& data);
 bool WriteBasicData(const BasicData& data);
 bool ReadWorkingData(WorkingData& data);
@@ -83,6 +103,8 @@ bool ReadConfigCode(Machine& machine);
 bool SendManualData(const Machine& machine);
 bool ReadManualData(Machine& machine);
 
+// --- Cycles, phases and keys (commcyclesandkeys.cpp) ---
+
 // Cycles and phases in machine cycle `slot`. A read of a slot or phase the
 // machine does not have succeeds with exists / isPhase false.
 bool SendCycle(const Sequence& cycle, int slot);
@@ -97,7 +119,8 @@ bool SendFinalPhase(int slot, int index);
 bool SendKey(const Machine& machine, const PrgMachineKey& key);
 bool ReadKey(int number, int& function, std::vector<quint8>& codes, bool& isKey);
 
-// Display messages.
+// --- Display messages and firmware (commmessagesandfirmware.cpp) ---
+
 bool ReadMessageInfo(int& count, int& maxLength);
 bool SendTranslatedText(const MachineText& message, int maxLength);
 bool ReadTranslatedText(int number, MachineText& message);
@@ -105,15 +128,5 @@ bool ReadTranslatedText(int number, MachineText& message);
 // Firmware download: the start command, then one Intel HEX line per call.
 bool StartFirmware();
 bool SendFirmwareLine(const QString& line);
-
-// The serial port numbers present, ascending.
-bool ListPorts(std::vector<quint8>& ports);
-
-// The text of the last failure: empty after success, else the item name (if
-// any), " - " and the text of the result code.
-QString ErrorText();
-// What a window shows after a failure: "Communication error: " + ErrorText();
-// empty when the last operation succeeded.
-QString CommErrorMessage();
 
 }  // namespace CommInterface

@@ -132,6 +132,11 @@ QString RandomText()
     return QString::asprintf("%d", RandomNumber(100000));
 }
 
+EncoderParameters RandomEncoder()
+{
+    return {RandomBits(), quint16(RandomBits()), quint16(RandomBits()), quint16(RandomBits())};
+}
+
 QString TextBuffer::Text() const
 {
     return QString::fromLatin1(chars.data(), int(::strnlen(chars.data(), chars.size())));

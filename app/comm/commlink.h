@@ -63,6 +63,7 @@ bool BoolSetting(const char* key, bool fallback);
 quint32 RandomBits();
 int RandomNumber(int bound);
 QString RandomText();
+EncoderParameters RandomEncoder();
 
 // A text buffer for the link's reads, terminated even when a read leaves it
 // untouched. Texts travel as 8-bit characters.

@@ -2,11 +2,11 @@
 
 #include "CMixerCommand.h"
 #include "commlink.h"
-#include "machinetext.h"
-#include "modeltr.h"
 
-#include <algorithm>
 #include <array>
+
+// What the status and alarm windows read of a running machine, and the
+// commands of the start/stop and alarm windows.
 
 using namespace CommInterface::Detail;
 
@@ -57,87 +57,9 @@ constexpr double kBridgeVoltsPerStep = 0.19804;
 constexpr double kPwmVoltsPerStep = 10.0 * 0.003921569;        // 10 V over 255 steps
 constexpr double kSecondsPerTick = 0.02;
 
-EncoderParameters RandomEncoder()
-{
-    return {RandomBits(), quint16(RandomBits()), quint16(RandomBits()), quint16(RandomBits())};
-}
-
-struct ErrorEntry {
-    int code;
-    const char* text;
-};
-
-const ErrorEntry kErrorTexts[] = {
-    {1, QT_TRANSLATE_NOOP("StringTable", "checksum error!")},
-    {2, QT_TRANSLATE_NOOP("StringTable", "unknown command!")},
-    {3, QT_TRANSLATE_NOOP("StringTable", "wrong package length!")},
-    {4, QT_TRANSLATE_NOOP("StringTable", "wrong package format!")},
-    {5, QT_TRANSLATE_NOOP("StringTable", "wrong field value!")},
-    {6, QT_TRANSLATE_NOOP("StringTable", "answer too long!")},
-    {7, QT_TRANSLATE_NOOP("StringTable", "invalid error number!")},
-    {50, QT_TRANSLATE_NOOP("StringTable", "wrong unit number!")},
-    {51, QT_TRANSLATE_NOOP("StringTable", "wrong language number!")},
-    {52, QT_TRANSLATE_NOOP("StringTable", "wrong cycle number!")},
-    {53, QT_TRANSLATE_NOOP("StringTable", "wrong phase number!")},
-    {54, QT_TRANSLATE_NOOP("StringTable", "missing line number!")},
-    {55, QT_TRANSLATE_NOOP("StringTable", "wrong clamping force value!")},
-    {57, QT_TRANSLATE_NOOP("StringTable", "firmware update not enabled!")},
-    {58, QT_TRANSLATE_NOOP("StringTable", "cycle not valid for execution!")},
-    {59, QT_TRANSLATE_NOOP("StringTable", "data writing not enabled!")},
-    {60, QT_TRANSLATE_NOOP("StringTable", "write-protected data!")},
-    {61, QT_TRANSLATE_NOOP("StringTable", "missing key ID!")},
-    {62, QT_TRANSLATE_NOOP("StringTable", "missing key function!")},
-    {100, QT_TRANSLATE_NOOP("StringTable", "invalid command!")},
-    {101, QT_TRANSLATE_NOOP("StringTable", "wrong setting!")},
-    {102, QT_TRANSLATE_NOOP("StringTable", "no answer received!")},
-    {200, QT_TRANSLATE_NOOP("StringTable", "invalid firmware file!")},
-    {201, QT_TRANSLATE_NOOP("StringTable", "failed to read firmware file!")},
-    {998, QT_TRANSLATE_NOOP("StringTable", "impossible to open communication port!")},
-    {999, QT_TRANSLATE_NOOP("StringTable", "impossible to use data received!")},
-};
-
 }  // namespace
 
 namespace CommInterface {
-
-bool DemoMode()
-{
-    return Demo();
-}
-
-int LastResult()
-{
-    return Result();
-}
-
-QString CurrentItem()
-{
-    return Snapshot().currentItem;
-}
-
-quint32 LastCycleChecksum()
-{
-    return Snapshot().lastCycleChecksum;
-}
-
-quint32 LastDataChecksum()
-{
-    return Snapshot().lastDataChecksum;
-}
-
-ReadCycleValues LastReadCycleValues()
-{
-    return Snapshot().lastReadCycleValues;
-}
-
-void ResetState()
-{
-    Update([](GatewayState& state) {
-        const bool demo = state.demoMode;
-        state = GatewayState();
-        state.demoMode = demo;
-    });
-}
 
 bool ExecuteCycleCommand(int cycle, bool start, bool stop, bool stopNow)
 {
@@ -272,181 +194,6 @@ bool ReadMachineState(MachineState& state)
         return false;
     state = read;
     return true;
-}
-
-bool ReadBasicData(BasicData& data)
-{
-    if (Demo()) {
-        data.decimalValue = quint8(RandomNumber(100));
-        for (quint16& v : data.line4)
-            v = quint16(RandomBits());
-        data.encoder = RandomEncoder();
-        return true;
-    }
-    BasicData read;
-    int decimalValue = 0;
-    if (!Keep(Link().ReadOptionMachine(nullptr, nullptr, &decimalValue)))
-        return false;
-    read.decimalValue = quint8(decimalValue);
-    std::array<int, 4> line{};
-    if (!Keep(Link().ReadLine(4, &line[0], &line[1], &line[2], &line[3])))
-        return false;
-    std::transform(line.begin(), line.end(), read.line4.begin(), [](int v) { return quint16(v); });
-    if (!ReadEncoderRecord(read.encoder))
-        return false;
-    data = read;
-    return true;
-}
-
-bool WriteBasicData(const BasicData& data)
-{
-    if (Demo())
-        return true;
-    // The options word and the language travel in the same command: they are
-    // written back as the machine holds them.
-    Mixer_Options options;
-    DISPLAY_LANGAUGE language = ENGLISH;
-    int decimalValue = 0;
-    return Keep(Link().ReadOptionMachine(&options, &language, &decimalValue))
-        && Keep(Link().SetOptionMachine(&options, language, data.decimalValue))
-        && Keep(Link().SetLine(4, data.line4[0], data.line4[1], data.line4[2], data.line4[3]))
-        && WriteEncoderRecord(data.encoder);
-}
-
-bool ReadWorkingData(WorkingData& data)
-{
-    if (Demo()) {
-        for (quint32& v : data.numbers)
-            v = RandomBits() & 0xFFFFFFu;
-        for (QString& text : data.generalMessages)
-            text = RandomText();
-        return true;
-    }
-    WorkingData read;
-    for (int i = 0; i < 4; ++i) {
-        TextBuffer text;
-        if (!Keep(Link().ReadGeneralMessage(i, 100, text.data())))
-            return false;
-        read.generalMessages[std::size_t(i)] = text.Text();
-    }
-    unsigned long counters[3] = {};
-    if (!Keep(Link().ReadNumberCycle(&counters[0], &counters[1], &counters[2])))
-        return false;
-    int thresholds[3] = {};
-    if (!Keep(Link().ReadThreshold(&thresholds[0], &thresholds[1], &thresholds[2])))
-        return false;
-    for (std::size_t i = 0; i < 3; ++i) {
-        read.numbers[2 * i] = quint32(counters[i]);
-        read.numbers[2 * i + 1] = quint32(thresholds[i]);
-    }
-    data = read;
-    return true;
-}
-
-bool WriteWorkingData(const WorkingData& data)
-{
-    if (Demo())
-        return true;
-    for (int i = 0; i < 4; ++i)
-        if (!Keep(Link().SetGeneralMessage(i, data.generalMessages[std::size_t(i)].toLatin1().constData())))
-            return false;
-    const auto& n = data.numbers;
-    return Keep(Link().SetNumberCycle(n[0], n[2], n[4])) && Keep(Link().SetThreshold(int(n[1]), int(n[3]), int(n[5])));
-}
-
-bool ReadMessageInfo(int& count, int& maxLength)
-{
-    if (Demo()) {
-        count = 100;
-        maxLength = 3;
-        return true;
-    }
-    int machineCount = 0, machineMaxLength = 0;
-    if (!Keep(Link().ReadTranslatedMessageStruct(&machineCount, &machineMaxLength)))
-        return false;
-    count = machineCount;
-    maxLength = machineMaxLength;
-    return true;
-}
-
-bool SendTranslatedText(const MachineText& message, int maxLength)
-{
-    if (Demo())
-        return true;
-    TextBuffer text;
-    message.ToChars(text.data(), kTextMax);
-    text.chars[std::size_t(std::clamp(maxLength, 0, kTextMax))] = '\0';
-    return Keep(Link().SetTranslatedMessage(int(message.GetNumber()), text.data()));
-}
-
-bool ReadTranslatedText(int number, MachineText& message)
-{
-    if (Demo()) {
-        message = MachineText(quint32(number), QString::asprintf("Testo %04d", number));
-        return true;
-    }
-    TextBuffer text;
-    if (!Keep(Link().ReadTranslatedMessage(number, kTextMax, text.data())))
-        return false;
-    message = MachineText(quint32(number), text.Text());
-    return true;
-}
-
-bool StartFirmware()
-{
-    if (Demo())
-        return true;
-    SetItem(QT_TRANSLATE_NOOP("StringTable", "command to start sending the firmware"));
-    return Keep(Link().StartDownloadFw());
-}
-
-bool SendFirmwareLine(const QString& line)
-{
-    if (Demo())
-        return true;
-    SetItem(QT_TRANSLATE_NOOP("StringTable", "send firmware"));
-    return Keep(Link().DownloadFwString(line.toLatin1().constData()));
-}
-
-bool ListPorts(std::vector<quint8>& ports)
-{
-    constexpr int kMaxPorts = 100;
-    std::array<int, kMaxPorts> numbers{};
-    // A hundred ports are as many as a port list can offer: a full list is
-    // no failure.
-    EnumerateSerialPorts(numbers.data(), kMaxPorts);
-    ports.clear();
-    for (int number : numbers) {
-        if (number == -1)
-            break;
-        // A machine keeps its port number in one byte.
-        if (number >= 0 && number <= 255)
-            ports.push_back(quint8(number));
-    }
-    return true;
-}
-
-QString ErrorText()
-{
-    const GatewayState state = Snapshot();
-    if (state.lastResult == PROT_OK)
-        return QString();
-    const auto* entry = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
-                                     [&](const ErrorEntry& e) { return e.code == state.lastResult; });
-    QString text = entry != std::end(kErrorTexts)
-        ? ModelTr(entry->text)
-        : ModelTr(QT_TRANSLATE_NOOP("StringTable", "error code ")) + QString::number(state.lastResult);
-    if (!state.currentItem.isEmpty())
-        text = state.currentItem + QStringLiteral(" - ") + text;
-    return text;
-}
-
-QString CommErrorMessage()
-{
-    const QString text = ErrorText();
-    if (text.isEmpty())
-        return QString();
-    return ModelTr(QT_TRANSLATE_NOOP("StringTable", "Communication error: ")) + text;
 }
 
 }  // namespace CommInterface
