@@ -152,7 +152,8 @@ def test_a_machine_that_never_answers_the_start_has_nothing_written(cli, simulat
         _, errors = process.communicate(timeout=120)
     finally:
         process.kill()
-    assert process.returncode == 1
+    # Stopped by Ctrl+C, the tool ends with the signal's code, not a machine error.
+    assert process.returncode == (130 if interrupted else 1)
     assert errors.strip().endswith(sentence)
     assert "incomplete" not in errors
     assert {frame[3:5] for frame in simulator.frames()} == {"Wi"}
