@@ -1,8 +1,7 @@
 #include "clilog.h"
 
-#include "modellog.h"
-
 #include "KovrinPlatform.h"
+#include "modellog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -36,7 +35,7 @@ void Append(const char* sourceFile, int line, const char* text)
     file.write(Record(sourceFile, line, text));
 }
 
-}  // namespace
+} // namespace
 
 CliLog::CliLog()
 {

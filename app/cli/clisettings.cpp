@@ -10,7 +10,7 @@ namespace {
 const QString kOrganization = QStringLiteral("Merrow");
 const QString kApplication = QStringLiteral("VarenMIX");
 
-}  // namespace
+} // namespace
 
 CliSettings::CliSettings()
     : folder(QStringLiteral("varenmix-cli-"))

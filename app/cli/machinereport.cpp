@@ -12,18 +12,18 @@ namespace {
 
 // An input or output field of the status window: its label and the flag bit
 // it shows.
-struct PinField {
+struct PinField
+{
     const char* label;
     int bit;
 };
 
 constexpr PinField kInputs[] = {
-    {"J7", 0}, {"J8", 1}, {"J9", 2}, {"J10", 3}, {"J11", 4},
-    {"J12", 5}, {"J13", 6}, {"J14", 7}, {"J25", 9}, {"J26", 8},
+    {"J7", 0}, {"J8", 1}, {"J9", 2}, {"J10", 3}, {"J11", 4}, {"J12", 5}, {"J13", 6}, {"J14", 7}, {"J25", 9}, {"J26", 8},
 };
 constexpr PinField kOutputs[] = {
-    {"J19 4-5", 6}, {"J20 1-3", 4}, {"J20 2-4", 5}, {"J21", 3}, {"J22", 1},
-    {"J23", 0}, {"J24", 2}, {"Motor enable", 7}, {"Motor direction", 8},
+    {"J19 4-5", 6}, {"J20 1-3", 4},      {"J20 2-4", 5},         {"J21", 3}, {"J22", 1}, {"J23", 0},
+    {"J24", 2},     {"Motor enable", 7}, {"Motor direction", 8},
 };
 constexpr int kDipSwitches = 8;
 
@@ -86,7 +86,7 @@ QStringList Numbered(const QString& heading, const QStringList& texts)
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 namespace MachineReport {
 
@@ -121,7 +121,8 @@ QStringList StatusText(const MachineState& state)
         QStringLiteral("Phase number: %1").arg(state.runningPhase),
         QStringLiteral("Message 1: ") + state.message1,
         QStringLiteral("Message 2: ") + state.message2,
-        QStringLiteral("Remaining time (sec/min:sec): %1 %2").arg(Fixed(state.remainingTime, 2), MinutesSeconds(state.remainingTime)),
+        QStringLiteral("Remaining time (sec/min:sec): %1 %2")
+            .arg(Fixed(state.remainingTime, 2), MinutesSeconds(state.remainingTime)),
         QStringLiteral("Speed (RPM): ") + Fixed(state.speedRpm, 0),
         QStringLiteral("Trimmer voltage (V): ") + Fixed(state.trimmerVoltage, 2),
         QStringLiteral("Motor current (A): ") + Fixed(state.motorCurrent, 2),
@@ -165,8 +166,8 @@ QJsonObject StatusJson(const MachineState& state)
         {QStringLiteral("inputs"), PinJson(kInputs, state.inputFlags)},
         {QStringLiteral("outputs"), PinJson(kOutputs, state.outputFlags)},
         {QStringLiteral("dipSwitches"), dips},
-        {QStringLiteral("encoder"), QJsonArray{qint64(state.encoder.first), state.encoder.second,
-                                               state.encoder.third, state.encoder.fourth}},
+        {QStringLiteral("encoder"),
+         QJsonArray{qint64(state.encoder.first), state.encoder.second, state.encoder.third, state.encoder.fourth}},
     };
 }
 
@@ -201,4 +202,4 @@ QJsonObject AlarmsJson(const StatusFlags& flags, const ActiveFlags& active)
     };
 }
 
-}  // namespace MachineReport
+} // namespace MachineReport

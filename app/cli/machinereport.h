@@ -21,7 +21,8 @@ QStringList StatusText(const MachineState& state);
 QJsonObject StatusJson(const MachineState& state);
 
 // The texts of the active alarms and status flags, in the catalogues' order.
-struct ActiveFlags {
+struct ActiveFlags
+{
     QStringList alarms;
     QStringList status;
 };
@@ -29,4 +30,4 @@ ActiveFlags Active(const StatusFlags& flags);
 QStringList AlarmsText(const ActiveFlags& active);
 QJsonObject AlarmsJson(const StatusFlags& flags, const ActiveFlags& active);
 
-}  // namespace MachineReport
+} // namespace MachineReport

@@ -1,6 +1,5 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
 #include "machine.h"
 
@@ -41,10 +40,14 @@ constexpr int kManualDataChecksumSlot = 10;
 
 std::array<quint32, kSettingsSlots> SettingsWords(const Machine& machine)
 {
-    return {FloatBits(machine.RpmFactor()),        FloatBits(machine.HertzFactor()),
-            FloatBits(machine.MinSpeed()),         FloatBits(machine.NominalSpeed()),
-            FloatBits(machine.MaxSpeed()),         FloatBits(machine.MaxTimeAtMaxSpeed()),
-            FloatBits(machine.MaxTimeAboveNominal()), machine.PhasesAtLimitSpeed()};
+    return {FloatBits(machine.RpmFactor()),
+            FloatBits(machine.HertzFactor()),
+            FloatBits(machine.MinSpeed()),
+            FloatBits(machine.NominalSpeed()),
+            FloatBits(machine.MaxSpeed()),
+            FloatBits(machine.MaxTimeAtMaxSpeed()),
+            FloatBits(machine.MaxTimeAboveNominal()),
+            machine.PhasesAtLimitSpeed()};
 }
 
 void SetSettingsWords(Machine& machine, const std::array<quint32, kSettingsSlots>& words)
@@ -66,7 +69,8 @@ constexpr int kCalibrationLine = 4;
 using LineWords = std::array<int, 4>;
 
 // The clamping-force lines of the machine by their number on the machine.
-struct ForceLine {
+struct ForceLine
+{
     int line;
     const LineValues& (Machine::*get)() const;
     void (Machine::*set)(const LineValues&);
@@ -154,7 +158,7 @@ bool ReadFloats(int first, int count, quint32* values)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 namespace CommInterface {
 
@@ -225,8 +229,8 @@ bool SendEncoderData(const Machine& machine)
     if (Demo())
         return true;
     SetItem(QT_TRANSLATE_NOOP("StringTable", "encoder data"));
-    return WriteEncoderRecord({machine.EncoderParameter1(), machine.EncoderParameter2(),
-                               machine.EncoderParameter3(), machine.EncoderParameter4()});
+    return WriteEncoderRecord({machine.EncoderParameter1(), machine.EncoderParameter2(), machine.EncoderParameter3(),
+                               machine.EncoderParameter4()});
 }
 
 bool ReadEncoderData(Machine& machine)
@@ -430,4 +434,4 @@ bool WriteWorkingData(const WorkingData& data)
     return Keep(Link().SetNumberCycle(n[0], n[2], n[4])) && Keep(Link().SetThreshold(int(n[1]), int(n[3]), int(n[5])));
 }
 
-}  // namespace CommInterface
+} // namespace CommInterface

@@ -14,7 +14,7 @@ public:
     void Interrupt(bool on) override { CommInterface::Interrupt(on); }
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<PortGateway> MakeCommGateway()
 {

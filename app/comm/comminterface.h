@@ -29,17 +29,17 @@ class Sequence;
 namespace CommInterface {
 
 // Result codes of the gateway itself, beside those of the link.
-constexpr int kPortOpenError = 998;     // the port could not be opened
-constexpr int kChecksumMismatch = 999;  // received data failed a checksum comparison
+constexpr int kPortOpenError = 998;    // the port could not be opened
+constexpr int kChecksumMismatch = 999; // received data failed a checksum comparison
 
 // --- Module state and error texts (commstate.cpp) ---
 
 // Module state, written by the operations.
 bool DemoMode();
-int LastResult();                 // code of the last failure; 0 after success
-QString CurrentItem();            // item being exchanged; kept until the next item
-quint32 LastCycleChecksum();      // last sent or read cycle checksum
-quint32 LastDataChecksum();       // last sent or read checksum of the settings of cycles
+int LastResult();            // code of the last failure; 0 after success
+QString CurrentItem();       // item being exchanged; kept until the next item
+quint32 LastCycleChecksum(); // last sent or read cycle checksum
+quint32 LastDataChecksum();  // last sent or read checksum of the settings of cycles
 ReadCycleValues LastReadCycleValues();
 // Back to the state of program start (no failure, no item, checksums 0).
 void ResetState();
@@ -129,4 +129,4 @@ bool ReadTranslatedText(int number, MachineText& message);
 bool StartFirmware();
 bool SendFirmwareLine(const QString& line);
 
-}  // namespace CommInterface
+} // namespace CommInterface

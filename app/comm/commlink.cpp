@@ -30,7 +30,7 @@ GatewayState& StoredState()
     return state;
 }
 
-}  // namespace
+} // namespace
 
 GatewayState Snapshot()
 {
@@ -142,4 +142,4 @@ QString TextBuffer::Text() const
     return QString::fromLatin1(chars.data(), int(::strnlen(chars.data(), chars.size())));
 }
 
-}  // namespace CommInterface::Detail
+} // namespace CommInterface::Detail

@@ -1,6 +1,5 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
 #include "machinetext.h"
 
@@ -66,4 +65,4 @@ bool SendFirmwareLine(const QString& line)
     return Keep(Link().DownloadFwString(line.toLatin1().constData()));
 }
 
-}  // namespace CommInterface
+} // namespace CommInterface

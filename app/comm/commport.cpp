@@ -1,6 +1,5 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
 #include "machine.h"
 #include "portfailuretext.h"
@@ -24,7 +23,7 @@ bool ReadDemoSetting()
 constexpr int kAttempts = 5;
 constexpr int kNoFlowControl = 0;
 
-}  // namespace
+} // namespace
 
 namespace CommInterface {
 
@@ -45,12 +44,11 @@ bool OpenPort(const Machine* machine, bool open)
     CMixerCommand& link = Link();
     const bool unitRefused = !link.SetMixerUnit(machine->UnitAddress());
     if (unitRefused
-        || !link.OpenCommunication(machine->PortNumber(), machine->BaudRate(), machine->Parity(),
-                                   machine->DataBits(), machine->StopBits(), kNoFlowControl,
-                                   machine->ReadTotalMultiplier(), machine->ReadTotalConstant(),
-                                   machine->ReadInterval(), kAttempts)) {
-        const QString reason = PortFailureText(machine->PortNumber(), machine->UnitAddress(), unitRefused,
-                                               link.LastOpenFailure());
+        || !link.OpenCommunication(machine->PortNumber(), machine->BaudRate(), machine->Parity(), machine->DataBits(),
+                                   machine->StopBits(), kNoFlowControl, machine->ReadTotalMultiplier(),
+                                   machine->ReadTotalConstant(), machine->ReadInterval(), kAttempts)) {
+        const QString reason =
+            PortFailureText(machine->PortNumber(), machine->UnitAddress(), unitRefused, link.LastOpenFailure());
         Update([&](GatewayState& state) {
             state.lastResult = kPortOpenError;
             state.openFailure = reason;
@@ -92,4 +90,4 @@ bool ListPorts(std::vector<quint8>& ports)
     return true;
 }
 
-}  // namespace CommInterface
+} // namespace CommInterface

@@ -1,6 +1,5 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
 #include "modeltr.h"
 
@@ -13,7 +12,8 @@ using namespace CommInterface::Detail;
 
 namespace {
 
-struct ErrorEntry {
+struct ErrorEntry
+{
     int code;
     const char* text;
 };
@@ -47,7 +47,7 @@ const ErrorEntry kErrorTexts[] = {
     {999, QT_TRANSLATE_NOOP("StringTable", "impossible to use data received!")},
 };
 
-}  // namespace
+} // namespace
 
 namespace CommInterface {
 
@@ -113,4 +113,4 @@ QString CommErrorMessage()
     return ModelTr(QT_TRANSLATE_NOOP("StringTable", "Communication error: ")) + text;
 }
 
-}  // namespace CommInterface
+} // namespace CommInterface

@@ -1,6 +1,5 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
 
 #include <array>
@@ -24,17 +23,17 @@ quint32 FlagBits(const Record& record, bool Record::*const (&fields)[N])
 
 // Field order of the records, which is the bit order of the machine's words.
 constexpr bool Mixer_Alarms::*const kAlarmFields[] = {
-    &Mixer_Alarms::EmergencyPressed,   &Mixer_Alarms::DoorOpen,           &Mixer_Alarms::MaxCoverPlatesSensor,
-    &Mixer_Alarms::NullAgiTime,        &Mixer_Alarms::ChargedPlane,       &Mixer_Alarms::SQSensorBlocked,
-    &Mixer_Alarms::SQSensorNotFound,   &Mixer_Alarms::SQSensorLost,       &Mixer_Alarms::MixerNotInitCond,
-    &Mixer_Alarms::MechaincTimeElapsed, &Mixer_Alarms::InverterError,     &Mixer_Alarms::NailEngineBlocked,
-    &Mixer_Alarms::FixingGenericError, &Mixer_Alarms::EngineShortCircuit, &Mixer_Alarms::EngineOverload,
-    &Mixer_Alarms::BrideHError,        &Mixer_Alarms::SpeedError,         &Mixer_Alarms::BridgeHIntegrity,
-    &Mixer_Alarms::PlatesClosingError, &Mixer_Alarms::CanNotFound,        &Mixer_Alarms::RotationWarning,
+    &Mixer_Alarms::EmergencyPressed,    &Mixer_Alarms::DoorOpen,           &Mixer_Alarms::MaxCoverPlatesSensor,
+    &Mixer_Alarms::NullAgiTime,         &Mixer_Alarms::ChargedPlane,       &Mixer_Alarms::SQSensorBlocked,
+    &Mixer_Alarms::SQSensorNotFound,    &Mixer_Alarms::SQSensorLost,       &Mixer_Alarms::MixerNotInitCond,
+    &Mixer_Alarms::MechaincTimeElapsed, &Mixer_Alarms::InverterError,      &Mixer_Alarms::NailEngineBlocked,
+    &Mixer_Alarms::FixingGenericError,  &Mixer_Alarms::EngineShortCircuit, &Mixer_Alarms::EngineOverload,
+    &Mixer_Alarms::BrideHError,         &Mixer_Alarms::SpeedError,         &Mixer_Alarms::BridgeHIntegrity,
+    &Mixer_Alarms::PlatesClosingError,  &Mixer_Alarms::CanNotFound,        &Mixer_Alarms::RotationWarning,
 };
 constexpr bool Machine_Status::*const kStatusFields[] = {
-    &Machine_Status::Cycling,       &Machine_Status::Repositioning,  &Machine_Status::Not_Stable,
-    &Machine_Status::Not_Emergency, &Machine_Status::Door_Closed,    &Machine_Status::Clockwise,
+    &Machine_Status::Cycling,        &Machine_Status::Repositioning, &Machine_Status::Not_Stable,
+    &Machine_Status::Not_Emergency,  &Machine_Status::Door_Closed,   &Machine_Status::Clockwise,
     &Machine_Status::CountClockwise, &Machine_Status::Plate_Closing, &Machine_Status::Plate_Opening,
 };
 constexpr bool PhisicalJ_In::*const kInputFields[] = {
@@ -42,22 +41,28 @@ constexpr bool PhisicalJ_In::*const kInputFields[] = {
     &PhisicalJ_In::J12, &PhisicalJ_In::J13, &PhisicalJ_In::J14, &PhisicalJ_In::J26, &PhisicalJ_In::J25,
 };
 constexpr bool PhisicalJ_Out::*const kOutputFields[] = {
-    &PhisicalJ_Out::J23,         &PhisicalJ_Out::J22,         &PhisicalJ_Out::J24,
-    &PhisicalJ_Out::J21,         &PhisicalJ_Out::J20_Pin_1_3, &PhisicalJ_Out::J20_Pin_2_4,
-    &PhisicalJ_Out::J19_Pin_4_5, &PhisicalJ_Out::BridgeH_Engine_Enabled, &PhisicalJ_Out::BridgeH_Rotation_Enabled,
+    &PhisicalJ_Out::J23,
+    &PhisicalJ_Out::J22,
+    &PhisicalJ_Out::J24,
+    &PhisicalJ_Out::J21,
+    &PhisicalJ_Out::J20_Pin_1_3,
+    &PhisicalJ_Out::J20_Pin_2_4,
+    &PhisicalJ_Out::J19_Pin_4_5,
+    &PhisicalJ_Out::BridgeH_Engine_Enabled,
+    &PhisicalJ_Out::BridgeH_Rotation_Enabled,
 };
 
 constexpr quint32 kBusyBit = 1u << 30;
 constexpr quint32 kSimulatingBit = 1u << 31;
 
 // Scales of the raw readings of the machine's measuring inputs.
-constexpr double kTrimmerVoltsPerStep = 0.004887585532746823;  // 5 V over 1023 steps
+constexpr double kTrimmerVoltsPerStep = 0.004887585532746823; // 5 V over 1023 steps
 constexpr double kAmperesPerStep = 0.122549;
 constexpr double kBridgeVoltsPerStep = 0.19804;
-constexpr double kPwmVoltsPerStep = 10.0 * 0.003921569;        // 10 V over 255 steps
+constexpr double kPwmVoltsPerStep = 10.0 * 0.003921569; // 10 V over 255 steps
 constexpr double kSecondsPerTick = 0.02;
 
-}  // namespace
+} // namespace
 
 namespace CommInterface {
 
@@ -125,7 +130,7 @@ void FillRandomState(MachineState& state)
     state.encoder = RandomEncoder();
 }
 
-}  // namespace
+} // namespace
 
 bool ReadMachineState(MachineState& state)
 {
@@ -140,8 +145,7 @@ bool ReadMachineState(MachineState& state)
     int reading1 = 0, reading2 = 0, reading3 = 0, reading4 = 0;
     PhisicalJ_In inputs;
     PhisicalJ_Out outputs;
-    if (!Keep(link.ReadStatusPhisicsMachine(&reading0, &reading1, &reading2, &reading3, &reading4, &inputs,
-                                            &outputs)))
+    if (!Keep(link.ReadStatusPhisicsMachine(&reading0, &reading1, &reading2, &reading3, &reading4, &inputs, &outputs)))
         return false;
     read.inputFlags = FlagBits(inputs, kInputFields);
     read.outputFlags = FlagBits(outputs, kOutputFields);
@@ -152,8 +156,8 @@ bool ReadMachineState(MachineState& state)
     read.pwm = reading3 * kPwmVoltsPerStep;
 
     std::array<int, 8> switches{};
-    if (!Keep(link.ReadDeepSwitch(&switches[0], &switches[1], &switches[2], &switches[3], &switches[4],
-                                  &switches[5], &switches[6], &switches[7])))
+    if (!Keep(link.ReadDeepSwitch(&switches[0], &switches[1], &switches[2], &switches[3], &switches[4], &switches[5],
+                                  &switches[6], &switches[7])))
         return false;
     for (std::size_t i = 0; i < switches.size(); ++i)
         if (switches[i] != 0)
@@ -196,4 +200,4 @@ bool ReadMachineState(MachineState& state)
     return true;
 }
 
-}  // namespace CommInterface
+} // namespace CommInterface

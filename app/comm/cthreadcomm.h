@@ -72,10 +72,11 @@ protected:
     void run() override;
 
 private:
-    struct TurnOutcome {
-        bool executed = false;  // a task was executed in this turn
-        bool moreWork = false;  // some task is ready for a later turn
-        bool demo = false;      // the execution was one of demonstration mode
+    struct TurnOutcome
+    {
+        bool executed = false; // a task was executed in this turn
+        bool moreWork = false; // some task is ready for a later turn
+        bool demo = false;     // the execution was one of demonstration mode
     };
 
     TurnOutcome RunTurn();

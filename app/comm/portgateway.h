@@ -22,5 +22,5 @@ public:
     // Ends the exchange in progress at once and refuses new ones until
     // Interrupt(false). Called from another thread than the exchanges. A
     // gateway whose exchanges cannot hang has nothing to do here.
-    virtual void Interrupt(bool /*on*/) {}
+    virtual void Interrupt(bool /*on*/) { }
 };

@@ -1,8 +1,8 @@
 #include "taskcommsequence.h"
 
 #include "CMixerCommand.h"
-#include "commlink.h"
 #include "comminterface.h"
+#include "commlink.h"
 #include "machine.h"
 #include "machinesequence.h"
 #include "modellog.h"
@@ -75,7 +75,8 @@ int PhaseCount(const Sequence* cycle)
 }
 
 // A cycle a send carries, and the machine cycle it goes to.
-struct OutgoingCycle {
+struct OutgoingCycle
+{
     quint8 slot;
     quint32 cycleId;
 };
@@ -114,7 +115,7 @@ std::set<int> DefaultKeyFunctionCodes()
     return codes;
 }
 
-}  // namespace
+} // namespace
 
 TaskCommSequence::TaskCommSequence(CThreadComm& thread, const QObject* owner)
     : CommTask(thread, owner)
@@ -312,8 +313,7 @@ bool TaskCommSequence::RunStep()
     case SendEncoder:
         return CommInterface::SendEncoderData(m);
     case SendOptions:
-        return RunAll({[&] { return CommInterface::SendOptions(m); },
-                       [&] { return CommInterface::SendDevices(m); },
+        return RunAll({[&] { return CommInterface::SendOptions(m); }, [&] { return CommInterface::SendDevices(m); },
                        [&] { return !ConfigCodeEnabled() || CommInterface::SendConfigCode(m); }});
     case SendManual:
         return CommInterface::SendManualData(m);
@@ -330,8 +330,7 @@ bool TaskCommSequence::RunStep()
     case ReceiveEncoder:
         return CommInterface::ReadEncoderData(m);
     case ReceiveOptions:
-        return RunAll({[&] { return CommInterface::ReadOptions(m); },
-                       [&] { return CommInterface::ReadDevices(m); },
+        return RunAll({[&] { return CommInterface::ReadOptions(m); }, [&] { return CommInterface::ReadDevices(m); },
                        [&] { return !ConfigCodeEnabled() || CommInterface::ReadConfigCode(m); }});
     case ReceiveManual:
         return CommInterface::ReadManualData(m);
@@ -448,7 +447,7 @@ void TaskCommSequence::StoreReceivedKey()
         std::vector<quint32> members;
         for (quint8 code : keyCodes) {
             if (!machine->FindMachineCycle(code))
-                return;  // the key names a slot the project does not have
+                return; // the key names a slot the project does not have
             members.push_back(code);
         }
         groupId = GroupWithMembers(members);
