@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commrecords.h"
+#include "executionoutcome.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -44,11 +45,17 @@ ReadCycleValues LastReadCycleValues();
 // Back to the state of program start (no failure, no item, checksums 0).
 void ResetState();
 
-// The text of the last failure: empty after success, else the item name (if
-// any), " - " and the text of the result code.
+// The result code and item the last operation left.
+ExecutionOutcome LastOutcome();
+
+// The text of a failure: empty after success, else the item name (if any),
+// " - " and the text of the result code. Without an outcome, that of the
+// last operation.
+QString ErrorText(const ExecutionOutcome& outcome);
 QString ErrorText();
-// What a window shows after a failure: "Communication error: " + ErrorText();
-// empty when the last operation succeeded.
+// What a window shows after a failure: "Communication error: " and the
+// error text; empty after success.
+QString CommErrorMessage(const ExecutionOutcome& outcome);
 QString CommErrorMessage();
 
 // --- The port (commport.cpp) ---

@@ -90,27 +90,42 @@ void ResetState()
     });
 }
 
-QString ErrorText()
+ExecutionOutcome LastOutcome()
 {
     const GatewayState state = Snapshot();
-    if (state.lastResult == PROT_OK)
+    return {state.lastResult, state.currentItem};
+}
+
+QString ErrorText(const ExecutionOutcome& outcome)
+{
+    if (outcome.result == PROT_OK)
         return QString();
     const auto* entry = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
-                                     [&](const ErrorEntry& e) { return e.code == state.lastResult; });
+                                     [&](const ErrorEntry& e) { return e.code == outcome.result; });
     QString text = entry != std::end(kErrorTexts)
         ? ModelTr(entry->text)
-        : ModelTr(QT_TRANSLATE_NOOP("StringTable", "error code ")) + QString::number(state.lastResult);
-    if (!state.currentItem.isEmpty())
-        text = state.currentItem + QStringLiteral(" - ") + text;
+        : ModelTr(QT_TRANSLATE_NOOP("StringTable", "error code ")) + QString::number(outcome.result);
+    if (!outcome.item.isEmpty())
+        text = outcome.item + QStringLiteral(" - ") + text;
     return text;
+}
+
+QString ErrorText()
+{
+    return ErrorText(LastOutcome());
+}
+
+QString CommErrorMessage(const ExecutionOutcome& outcome)
+{
+    const QString text = ErrorText(outcome);
+    if (text.isEmpty())
+        return QString();
+    return ModelTr(QT_TRANSLATE_NOOP("StringTable", "Communication error: ")) + text;
 }
 
 QString CommErrorMessage()
 {
-    const QString text = ErrorText();
-    if (text.isEmpty())
-        return QString();
-    return ModelTr(QT_TRANSLATE_NOOP("StringTable", "Communication error: ")) + text;
+    return CommErrorMessage(LastOutcome());
 }
 
 } // namespace CommInterface

@@ -227,6 +227,9 @@ void CThreadComm::ExecuteTask(CommTask& task)
     if (oneShot && oneShot->IsDone())
         return;
     task.Execute();
+    // Still under the list lock: no other execution has touched the gateway
+    // since this one ended.
+    task.KeepOutcome(gateway->LastOutcome());
     task.ClearRequest();
     if (oneShot)
         oneShot->MarkDone();
