@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QSettings>
 
 #include <cstring>
 
@@ -109,12 +108,6 @@ bool ReadEncoderRecord(EncoderParameters& encoder)
 bool WriteEncoderRecord(const EncoderParameters& encoder)
 {
     return Keep(Link().SetEncoderParameters(encoder.third, encoder.second, encoder.first, encoder.fourth));
-}
-
-bool BoolSetting(const char* key, bool fallback)
-{
-    const QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
-    return settings.value(QLatin1String(key), fallback).toBool();
 }
 
 quint32 RandomBits()

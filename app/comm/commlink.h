@@ -56,10 +56,6 @@ void SetItem(const char* item);
 bool ReadEncoderRecord(EncoderParameters& encoder);
 bool WriteEncoderRecord(const EncoderParameters& encoder);
 
-// A yes/no setting of the program, read afresh at each use so that a change
-// in the options counts from the next exchange on.
-bool BoolSetting(const char* key, bool fallback);
-
 // Made-up values of demonstration mode.
 quint32 RandomBits();
 int RandomNumber(int bound);

@@ -3,6 +3,7 @@
 #include "commlink.h"
 #include "machine.h"
 #include "portfailuretext.h"
+#include "programsettings.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ namespace {
 // closed, so it can be switched without restarting the program.
 bool ReadDemoSetting()
 {
-    return BoolSetting("Settings/CommunicationDemo", false);
+    return ProgramSettings::ReadFlag(ProgramSettings::kCommunicationDemo);
 }
 
 constexpr int kAttempts = 5;

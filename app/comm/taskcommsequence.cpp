@@ -9,6 +9,7 @@
 #include "modeltr.h"
 #include "prgmachinekey.h"
 #include "program.h"
+#include "programsettings.h"
 #include "sequence.h"
 #include "sequencegroup.h"
 
@@ -32,7 +33,7 @@ constexpr int kGroupFunction = 1;
 // it was never set).
 bool ConfigCodeEnabled()
 {
-    return CommInterface::Detail::BoolSetting("Settings/ConfigCode", true);
+    return ProgramSettings::ReadFlag(ProgramSettings::kConfigCode);
 }
 
 // A failure after which nothing more is tried: the machine gave no answer at
