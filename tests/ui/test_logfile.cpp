@@ -1,9 +1,9 @@
+#include "logfile.h"
 #include "modellog.h"
 #include "project.h"
 #include "uifixture.h"
 #include "userscontainer.h"
 
-#include "shell/logfile.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
