@@ -1,16 +1,12 @@
 #include "clisettings.h"
 
 #include "clifailure.h"
+#include "programsettings.h"
 
 #include <QDir>
 #include <QSettings>
 
-namespace {
-
-const QString kOrganization = QStringLiteral("Merrow");
-const QString kApplication = QStringLiteral("VarenMIX");
-
-}  // namespace
+using namespace ProgramSettings;
 
 CliSettings::CliSettings()
     : folder(QStringLiteral("varenmix-cli-"))
@@ -18,32 +14,30 @@ CliSettings::CliSettings()
     if (!folder.IsValid())
         throw FileFailure(QStringLiteral("The tool could not create its temporary folder in %1: %2")
                               .arg(QDir::tempPath(), folder.ErrorString()));
-    QSettings user(kOrganization, kApplication);
-    const QStringList keys = user.allKeys();
     QVariantMap values;
-    for (const QString& key : keys)
-        values.insert(key, user.value(key));
+    {
+        const QSettings user{QLatin1String(kOrganisation), QLatin1String(kApplication)};
+        for (const QString& key : user.allKeys())
+            values.insert(key, user.value(key));
+    }
 
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.Path());
-    QSettings copy(kOrganization, kApplication);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        copy.setValue(it.key(), it.value());
-    copy.setValue(QStringLiteral("Settings/CommunicationDemo"), 0);
+        Write(it.key(), it.value());
+    SetDemoMode(false);
 }
 
 void CliSettings::SetDemoMode(bool on)
 {
-    Set("Settings/CommunicationDemo", on ? 1 : 0);
+    Set(kCommunicationDemo, on);
 }
 
 void CliSettings::SetSendConfigCode(bool on)
 {
-    Set("Settings/ConfigCode", on ? 1 : 0);
+    Set(kConfigCode, on);
 }
 
-void CliSettings::Set(const char* key, int value)
+void CliSettings::Set(const Flag& flag, bool on)
 {
-    QSettings settings(kOrganization, kApplication);
-    settings.setValue(QLatin1String(key), value);
-    settings.sync();
+    Write(QLatin1String(flag.key), on ? 1 : 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ownedtempfolder.h"
+#include "programsettings.h"
 
 // The communication layer takes demonstration mode and whether a transfer
 // exchanges the configuration code from the program's settings. The tool
@@ -20,7 +21,8 @@ public:
     void SetSendConfigCode(bool on);
 
 private:
-    void Set(const char* key, int value);
+    // Written as 1 or 0, as an administrator would.
+    void Set(const ProgramSettings::Flag& flag, bool on);
 
     OwnedTempFolder folder;
 };

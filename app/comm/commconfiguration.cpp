@@ -1,31 +1,20 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
 #include "machine.h"
-#include "portfailuretext.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
-// The machine's configuration blocks and its port, between the project's
-// machine and the machine itself.
+// The machine's configuration blocks between the project's machine and the
+// machine itself, and the basic and working data of the configuration
+// windows.
 
 using namespace CommInterface::Detail;
 
 namespace {
-
-// Demonstration mode follows the setting each time the port is opened or
-// closed, so it can be switched without restarting the program.
-bool ReadDemoSetting()
-{
-    return BoolSetting("Settings/CommunicationDemo", false);
-}
-
-constexpr int kAttempts = 5;
-constexpr int kNoFlowControl = 0;
 
 // The machine's floats travel as their bit patterns.
 quint32 FloatBits(float value)
@@ -51,10 +40,14 @@ constexpr int kManualDataChecksumSlot = 10;
 
 std::array<quint32, kSettingsSlots> SettingsWords(const Machine& machine)
 {
-    return {FloatBits(machine.RpmFactor()),        FloatBits(machine.HertzFactor()),
-            FloatBits(machine.MinSpeed()),         FloatBits(machine.NominalSpeed()),
-            FloatBits(machine.MaxSpeed()),         FloatBits(machine.MaxTimeAtMaxSpeed()),
-            FloatBits(machine.MaxTimeAboveNominal()), machine.PhasesAtLimitSpeed()};
+    return {FloatBits(machine.RpmFactor()),
+            FloatBits(machine.HertzFactor()),
+            FloatBits(machine.MinSpeed()),
+            FloatBits(machine.NominalSpeed()),
+            FloatBits(machine.MaxSpeed()),
+            FloatBits(machine.MaxTimeAtMaxSpeed()),
+            FloatBits(machine.MaxTimeAboveNominal()),
+            machine.PhasesAtLimitSpeed()};
 }
 
 void SetSettingsWords(Machine& machine, const std::array<quint32, kSettingsSlots>& words)
@@ -76,7 +69,8 @@ constexpr int kCalibrationLine = 4;
 using LineWords = std::array<int, 4>;
 
 // The clamping-force lines of the machine by their number on the machine.
-struct ForceLine {
+struct ForceLine
+{
     int line;
     const LineValues& (Machine::*get)() const;
     void (Machine::*set)(const LineValues&);
@@ -164,55 +158,9 @@ bool ReadFloats(int first, int count, quint32* values)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 namespace CommInterface {
-
-bool OpenPort(const Machine* machine, bool open)
-{
-    if (open && !machine)
-        return false;
-    const bool demo = ReadDemoSetting();
-    Update([&](GatewayState& state) { state.demoMode = demo; });
-    if (!open) {
-        // Closing an unopened link is harmless, and it frees a port left open
-        // before demonstration mode was switched on.
-        Link().CloseCommunication();
-        return true;
-    }
-    if (Demo())
-        return true;
-    CMixerCommand& link = Link();
-    const bool unitRefused = !link.SetMixerUnit(machine->UnitAddress());
-    if (unitRefused
-        || !link.OpenCommunication(machine->PortNumber(), machine->BaudRate(), machine->Parity(),
-                                   machine->DataBits(), machine->StopBits(), kNoFlowControl,
-                                   machine->ReadTotalMultiplier(), machine->ReadTotalConstant(),
-                                   machine->ReadInterval(), kAttempts)) {
-        const QString reason = PortFailureText(machine->PortNumber(), machine->UnitAddress(), unitRefused,
-                                               link.LastOpenFailure());
-        Update([&](GatewayState& state) {
-            state.lastResult = kPortOpenError;
-            state.openFailure = reason;
-        });
-        return false;
-    }
-    Update([](GatewayState& state) {
-        state.lastResult = PROT_OK;
-        state.openFailure.clear();
-    });
-    return true;
-}
-
-QString PortOpenFailureText()
-{
-    return Snapshot().openFailure;
-}
-
-void Interrupt(bool on)
-{
-    Link().Interrupt(on);
-}
 
 bool SendCycleSettings(const Machine& machine)
 {
@@ -281,8 +229,8 @@ bool SendEncoderData(const Machine& machine)
     if (Demo())
         return true;
     SetItem(QT_TRANSLATE_NOOP("StringTable", "encoder data"));
-    return WriteEncoderRecord({machine.EncoderParameter1(), machine.EncoderParameter2(),
-                               machine.EncoderParameter3(), machine.EncoderParameter4()});
+    return WriteEncoderRecord({machine.EncoderParameter1(), machine.EncoderParameter2(), machine.EncoderParameter3(),
+                               machine.EncoderParameter4()});
 }
 
 bool ReadEncoderData(Machine& machine)
@@ -406,16 +354,84 @@ bool ReadManualData(Machine& machine)
     return true;
 }
 
-bool SendKey(const Machine& machine, const PrgMachineKey& key)
+bool ReadBasicData(BasicData& data)
+{
+    if (Demo()) {
+        data.decimalValue = quint8(RandomNumber(100));
+        for (quint16& v : data.line4)
+            v = quint16(RandomBits());
+        data.encoder = RandomEncoder();
+        return true;
+    }
+    BasicData read;
+    int decimalValue = 0;
+    if (!Keep(Link().ReadOptionMachine(nullptr, nullptr, &decimalValue)))
+        return false;
+    read.decimalValue = quint8(decimalValue);
+    std::array<int, 4> line{};
+    if (!Keep(Link().ReadLine(4, &line[0], &line[1], &line[2], &line[3])))
+        return false;
+    std::transform(line.begin(), line.end(), read.line4.begin(), [](int v) { return quint16(v); });
+    if (!ReadEncoderRecord(read.encoder))
+        return false;
+    data = read;
+    return true;
+}
+
+bool WriteBasicData(const BasicData& data)
 {
     if (Demo())
         return true;
-    SetItem(QT_TRANSLATE_NOOP("StringTable", "key"));
-    std::vector<int> codes;
-    if (const SequenceGroup* group = machine.FindCycleGroup(key.CycleGroupId()))
-        for (quint32 id : group->MachineCycleIds())
-            codes.push_back(int(id));
-    return Keep(Link().SetKey(int(key.Id()) - 1, key.FunctionCode(), int(codes.size()), codes.data()));
+    // The options word and the language travel in the same command: they are
+    // written back as the machine holds them.
+    Mixer_Options options;
+    DISPLAY_LANGAUGE language = ENGLISH;
+    int decimalValue = 0;
+    return Keep(Link().ReadOptionMachine(&options, &language, &decimalValue))
+        && Keep(Link().SetOptionMachine(&options, language, data.decimalValue))
+        && Keep(Link().SetLine(4, data.line4[0], data.line4[1], data.line4[2], data.line4[3]))
+        && WriteEncoderRecord(data.encoder);
 }
 
-}  // namespace CommInterface
+bool ReadWorkingData(WorkingData& data)
+{
+    if (Demo()) {
+        for (quint32& v : data.numbers)
+            v = RandomBits() & 0xFFFFFFu;
+        for (QString& text : data.generalMessages)
+            text = RandomText();
+        return true;
+    }
+    WorkingData read;
+    for (int i = 0; i < 4; ++i) {
+        TextBuffer text;
+        if (!Keep(Link().ReadGeneralMessage(i, 100, text.data())))
+            return false;
+        read.generalMessages[std::size_t(i)] = text.Text();
+    }
+    unsigned long counters[3] = {};
+    if (!Keep(Link().ReadNumberCycle(&counters[0], &counters[1], &counters[2])))
+        return false;
+    int thresholds[3] = {};
+    if (!Keep(Link().ReadThreshold(&thresholds[0], &thresholds[1], &thresholds[2])))
+        return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        read.numbers[2 * i] = quint32(counters[i]);
+        read.numbers[2 * i + 1] = quint32(thresholds[i]);
+    }
+    data = read;
+    return true;
+}
+
+bool WriteWorkingData(const WorkingData& data)
+{
+    if (Demo())
+        return true;
+    for (int i = 0; i < 4; ++i)
+        if (!Keep(Link().SetGeneralMessage(i, data.generalMessages[std::size_t(i)].toLatin1().constData())))
+            return false;
+    const auto& n = data.numbers;
+    return Keep(Link().SetNumberCycle(n[0], n[2], n[4])) && Keep(Link().SetThreshold(int(n[1]), int(n[3]), int(n[5])));
+}
+
+} // namespace CommInterface

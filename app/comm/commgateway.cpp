@@ -11,10 +11,11 @@ public:
     bool OpenPort(const Machine* machine, bool open) override { return CommInterface::OpenPort(machine, open); }
     bool DemoMode() const override { return CommInterface::DemoMode(); }
     QString ErrorText() const override { return CommInterface::ErrorText(); }
+    ExecutionOutcome LastOutcome() const override { return CommInterface::LastOutcome(); }
     void Interrupt(bool on) override { CommInterface::Interrupt(on); }
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<PortGateway> MakeCommGateway()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commrecords.h"
+#include "executionoutcome.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -29,18 +30,35 @@ class Sequence;
 namespace CommInterface {
 
 // Result codes of the gateway itself, beside those of the link.
-constexpr int kPortOpenError = 998;     // the port could not be opened
-constexpr int kChecksumMismatch = 999;  // received data failed a checksum comparison
+constexpr int kPortOpenError = 998;    // the port could not be opened
+constexpr int kChecksumMismatch = 999; // received data failed a checksum comparison
+
+// --- Module state and error texts (commstate.cpp) ---
 
 // Module state, written by the operations.
 bool DemoMode();
-int LastResult();                 // code of the last failure; 0 after success
-QString CurrentItem();            // item being exchanged; kept until the next item
-quint32 LastCycleChecksum();      // last sent or read cycle checksum
-quint32 LastDataChecksum();       // last sent or read checksum of the settings of cycles
+int LastResult();            // code of the last failure; 0 after success
+QString CurrentItem();       // item being exchanged; kept until the next item
+quint32 LastCycleChecksum(); // last sent or read cycle checksum
+quint32 LastDataChecksum();  // last sent or read checksum of the settings of cycles
 ReadCycleValues LastReadCycleValues();
 // Back to the state of program start (no failure, no item, checksums 0).
 void ResetState();
+
+// The result code and item the last operation left.
+ExecutionOutcome LastOutcome();
+
+// The text of a failure: empty after success, else the item name (if any),
+// " - " and the text of the result code. Without an outcome, that of the
+// last operation.
+QString ErrorText(const ExecutionOutcome& outcome);
+QString ErrorText();
+// What a window shows after a failure: "Communication error: " and the
+// error text; empty after success.
+QString CommErrorMessage(const ExecutionOutcome& outcome);
+QString CommErrorMessage();
+
+// --- The port (commport.cpp) ---
 
 // Opens (open = true) the port of `machine` with its serial settings and 5
 // attempts per command, or closes the port. A null machine cannot be opened.
@@ -55,12 +73,21 @@ QString PortOpenFailureText();
 // dead line keeps a command waiting. Safe from any thread.
 void Interrupt(bool on);
 
+// The serial port numbers present, ascending.
+bool ListPorts(std::vector<quint8>& ports);
+
+// --- Status readings and the monitor's commands (commstatus.cpp) ---
+
 // Sends exactly one of start cycle, stop, stop at once (the first flag set
 // wins). With no flag nothing is sent and the last result decides.
 bool ExecuteCycleCommand(int cycle, bool start, bool stop, bool stopNow);
 bool ResetMachine();
 bool ReadStatusFlags(StatusFlags& flags);
 bool ReadMachineState(MachineState& state);
+
+// --- Configuration data (commconfiguration.cpp) ---
+
+// The basic and working data of the configuration windows.
 bool ReadBasicData(BasicData& data);
 bool WriteBasicData(const BasicData& data);
 bool ReadWorkingData(WorkingData& data);
@@ -83,6 +110,8 @@ bool ReadConfigCode(Machine& machine);
 bool SendManualData(const Machine& machine);
 bool ReadManualData(Machine& machine);
 
+// --- Cycles, phases and keys (commcyclesandkeys.cpp) ---
+
 // Cycles and phases in machine cycle `slot`. A read of a slot or phase the
 // machine does not have succeeds with exists / isPhase false.
 bool SendCycle(const Sequence& cycle, int slot);
@@ -97,7 +126,8 @@ bool SendFinalPhase(int slot, int index);
 bool SendKey(const Machine& machine, const PrgMachineKey& key);
 bool ReadKey(int number, int& function, std::vector<quint8>& codes, bool& isKey);
 
-// Display messages.
+// --- Display messages and firmware (commmessagesandfirmware.cpp) ---
+
 bool ReadMessageInfo(int& count, int& maxLength);
 bool SendTranslatedText(const MachineText& message, int maxLength);
 bool ReadTranslatedText(int number, MachineText& message);
@@ -106,14 +136,4 @@ bool ReadTranslatedText(int number, MachineText& message);
 bool StartFirmware();
 bool SendFirmwareLine(const QString& line);
 
-// The serial port numbers present, ascending.
-bool ListPorts(std::vector<quint8>& ports);
-
-// The text of the last failure: empty after success, else the item name (if
-// any), " - " and the text of the result code.
-QString ErrorText();
-// What a window shows after a failure: "Communication error: " + ErrorText();
-// empty when the last operation succeeded.
-QString CommErrorMessage();
-
-}  // namespace CommInterface
+} // namespace CommInterface

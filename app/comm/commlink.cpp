@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QSettings>
 
 #include <cstring>
 
@@ -30,7 +29,7 @@ GatewayState& StoredState()
     return state;
 }
 
-}  // namespace
+} // namespace
 
 GatewayState Snapshot()
 {
@@ -111,12 +110,6 @@ bool WriteEncoderRecord(const EncoderParameters& encoder)
     return Keep(Link().SetEncoderParameters(encoder.third, encoder.second, encoder.first, encoder.fourth));
 }
 
-bool BoolSetting(const char* key, bool fallback)
-{
-    const QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
-    return settings.value(QLatin1String(key), fallback).toBool();
-}
-
 quint32 RandomBits()
 {
     return QRandomGenerator::global()->generate();
@@ -132,9 +125,14 @@ QString RandomText()
     return QString::asprintf("%d", RandomNumber(100000));
 }
 
+EncoderParameters RandomEncoder()
+{
+    return {RandomBits(), quint16(RandomBits()), quint16(RandomBits()), quint16(RandomBits())};
+}
+
 QString TextBuffer::Text() const
 {
     return QString::fromLatin1(chars.data(), int(::strnlen(chars.data(), chars.size())));
 }
 
-}  // namespace CommInterface::Detail
+} // namespace CommInterface::Detail

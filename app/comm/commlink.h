@@ -17,14 +17,15 @@ namespace CommInterface::Detail {
 // Longest text any read of the link returns.
 constexpr int kTextMax = 255;
 
-struct GatewayState {
+struct GatewayState
+{
     bool demoMode = false;
     int lastResult = 0;
     QString currentItem;
     quint32 lastCycleChecksum = 0;
     quint32 lastDataChecksum = 0;
     ReadCycleValues lastReadCycleValues;
-    QString openFailure;  // why the last opening failed; empty after success
+    QString openFailure; // why the last opening failed; empty after success
 };
 
 // The state is written on the communication thread and read by the windows
@@ -55,21 +56,19 @@ void SetItem(const char* item);
 bool ReadEncoderRecord(EncoderParameters& encoder);
 bool WriteEncoderRecord(const EncoderParameters& encoder);
 
-// A yes/no setting of the program, read afresh at each use so that a change
-// in the options counts from the next exchange on.
-bool BoolSetting(const char* key, bool fallback);
-
 // Made-up values of demonstration mode.
 quint32 RandomBits();
 int RandomNumber(int bound);
 QString RandomText();
+EncoderParameters RandomEncoder();
 
 // A text buffer for the link's reads, terminated even when a read leaves it
 // untouched. Texts travel as 8-bit characters.
-struct TextBuffer {
+struct TextBuffer
+{
     std::array<char, kTextMax + 1> chars{};
     char* data() { return chars.data(); }
     QString Text() const;
 };
 
-}  // namespace CommInterface::Detail
+} // namespace CommInterface::Detail

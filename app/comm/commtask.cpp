@@ -43,6 +43,21 @@ bool CommTask::Result() const
     return result;
 }
 
+ExecutionOutcome CommTask::Outcome() const
+{
+    return outcome->Get();
+}
+
+std::shared_ptr<const KeptOutcome> CommTask::SharedOutcome() const
+{
+    return outcome;
+}
+
+void CommTask::KeepOutcome(const ExecutionOutcome& kept)
+{
+    outcome->Set(kept);
+}
+
 const QString& CommTask::OwnerName() const
 {
     return ownerName;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "executionoutcome.h"
+
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class CThreadComm;
 class QObject;
@@ -42,6 +45,16 @@ public:
     bool Result() const;
     const QString& OwnerName() const;
 
+    // The result code and item of the task's last execution, for its
+    // window's error message: the gateway's own are replaced by the next
+    // execution of any window. Success before the first execution.
+    ExecutionOutcome Outcome() const;
+    // The same, kept beyond the task's life: a window holds it for a one-shot
+    // command, which the thread deletes once executed.
+    std::shared_ptr<const KeptOutcome> SharedOutcome() const;
+    // Called by the thread at the end of each execution.
+    void KeepOutcome(const ExecutionOutcome& outcome);
+
 protected:
     CThreadComm& Thread() const;
     bool IsPortOpen() const;
@@ -55,4 +68,5 @@ private:
     const QString ownerName;
     std::atomic<bool> request{true};
     std::atomic<bool> result{false};
+    const std::shared_ptr<KeptOutcome> outcome = std::make_shared<KeptOutcome>();
 };

@@ -17,7 +17,7 @@ namespace {
 // each such execution keeps the pace of a slow line.
 constexpr int kDemoTurnPauseMs = 1;
 
-}  // namespace
+} // namespace
 
 CThreadComm::CThreadComm(std::unique_ptr<PortGateway> gateway, QObject* parent)
     : CThreadEx(parent)
@@ -123,7 +123,9 @@ void CThreadComm::UpdatePortText()
     if (openError)
         text = QStringLiteral("COM OPEN ERROR");
     else if (!commFailed)
-        text = !portOpen ? QStringLiteral("COM OFF") : gateway->DemoMode() ? QStringLiteral("COM DEMO") : QStringLiteral("COM ON");
+        text = !portOpen          ? QStringLiteral("COM OFF")
+            : gateway->DemoMode() ? QStringLiteral("COM DEMO")
+                                  : QStringLiteral("COM ON");
     else
         text = gateway->ErrorText();
     {
@@ -161,7 +163,7 @@ quint64 CThreadComm::Turns() const
 bool CThreadComm::IsReady(const CommTask& task) const
 {
     if (task.IsOneShot())
-        return true;  // visited once in any case, to be removed
+        return true; // visited once in any case, to be removed
     return portOpen && task.IsRequested() && task.HasWork();
 }
 
@@ -225,6 +227,9 @@ void CThreadComm::ExecuteTask(CommTask& task)
     if (oneShot && oneShot->IsDone())
         return;
     task.Execute();
+    // Still under the list lock: no other execution has touched the gateway
+    // since this one ended.
+    task.KeepOutcome(gateway->LastOutcome());
     task.ClearRequest();
     if (oneShot)
         oneShot->MarkDone();

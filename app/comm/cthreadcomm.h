@@ -37,6 +37,7 @@ public:
     // task that is not registered does nothing.
     void AddTask(CommTask* task, bool add);
     // Registers a one-shot task; the thread deletes it after its execution.
+    // The one-shot tasks of a window run in the order they were registered.
     void AddTask(std::unique_ptr<OneShotTask> task);
 
     // Opens (open = true) the port of `machine` or closes the port. Opening
@@ -72,10 +73,11 @@ protected:
     void run() override;
 
 private:
-    struct TurnOutcome {
-        bool executed = false;  // a task was executed in this turn
-        bool moreWork = false;  // some task is ready for a later turn
-        bool demo = false;      // the execution was one of demonstration mode
+    struct TurnOutcome
+    {
+        bool executed = false; // a task was executed in this turn
+        bool moreWork = false; // some task is ready for a later turn
+        bool demo = false;     // the execution was one of demonstration mode
     };
 
     TurnOutcome RunTurn();

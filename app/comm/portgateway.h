@@ -1,5 +1,7 @@
 #pragma once
 
+#include "executionoutcome.h"
+
 #include <QString>
 
 class Machine;
@@ -19,8 +21,12 @@ public:
     virtual bool DemoMode() const = 0;
     // The text of the last failure, with the item that was being exchanged.
     virtual QString ErrorText() const = 0;
+    // The result code and item the last exchange left; the thread gives each
+    // task a copy at the end of its execution. A gateway that makes no
+    // exchanges of its own has nothing to report.
+    virtual ExecutionOutcome LastOutcome() const { return {}; }
     // Ends the exchange in progress at once and refuses new ones until
     // Interrupt(false). Called from another thread than the exchanges. A
     // gateway whose exchanges cannot hang has nothing to do here.
-    virtual void Interrupt(bool /*on*/) {}
+    virtual void Interrupt(bool /*on*/) { }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "comminterface.h"
 #include "commrecords.h"
 #include "commtask.h"
-#include "comminterface.h"
 
 // A polling task: each execution reads one record from the machine. The
 // window shows the record after the task's signal; a failed read leaves the

@@ -1,14 +1,15 @@
 #include "taskcommsequence.h"
 
 #include "CMixerCommand.h"
-#include "commlink.h"
 #include "comminterface.h"
+#include "commlink.h"
 #include "machine.h"
 #include "machinesequence.h"
 #include "modellog.h"
 #include "modeltr.h"
 #include "prgmachinekey.h"
 #include "program.h"
+#include "programsettings.h"
 #include "sequence.h"
 #include "sequencegroup.h"
 
@@ -32,7 +33,7 @@ constexpr int kGroupFunction = 1;
 // it was never set).
 bool ConfigCodeEnabled()
 {
-    return CommInterface::Detail::BoolSetting("Settings/ConfigCode", true);
+    return ProgramSettings::ReadFlag(ProgramSettings::kConfigCode);
 }
 
 // A failure after which nothing more is tried: the machine gave no answer at
@@ -75,7 +76,8 @@ int PhaseCount(const Sequence* cycle)
 }
 
 // A cycle a send carries, and the machine cycle it goes to.
-struct OutgoingCycle {
+struct OutgoingCycle
+{
     quint8 slot;
     quint32 cycleId;
 };
@@ -114,7 +116,7 @@ std::set<int> DefaultKeyFunctionCodes()
     return codes;
 }
 
-}  // namespace
+} // namespace
 
 TaskCommSequence::TaskCommSequence(CThreadComm& thread, const QObject* owner)
     : CommTask(thread, owner)
@@ -312,8 +314,7 @@ bool TaskCommSequence::RunStep()
     case SendEncoder:
         return CommInterface::SendEncoderData(m);
     case SendOptions:
-        return RunAll({[&] { return CommInterface::SendOptions(m); },
-                       [&] { return CommInterface::SendDevices(m); },
+        return RunAll({[&] { return CommInterface::SendOptions(m); }, [&] { return CommInterface::SendDevices(m); },
                        [&] { return !ConfigCodeEnabled() || CommInterface::SendConfigCode(m); }});
     case SendManual:
         return CommInterface::SendManualData(m);
@@ -330,8 +331,7 @@ bool TaskCommSequence::RunStep()
     case ReceiveEncoder:
         return CommInterface::ReadEncoderData(m);
     case ReceiveOptions:
-        return RunAll({[&] { return CommInterface::ReadOptions(m); },
-                       [&] { return CommInterface::ReadDevices(m); },
+        return RunAll({[&] { return CommInterface::ReadOptions(m); }, [&] { return CommInterface::ReadDevices(m); },
                        [&] { return !ConfigCodeEnabled() || CommInterface::ReadConfigCode(m); }});
     case ReceiveManual:
         return CommInterface::ReadManualData(m);
@@ -448,7 +448,7 @@ void TaskCommSequence::StoreReceivedKey()
         std::vector<quint32> members;
         for (quint8 code : keyCodes) {
             if (!machine->FindMachineCycle(code))
-                return;  // the key names a slot the project does not have
+                return; // the key names a slot the project does not have
             members.push_back(code);
         }
         groupId = GroupWithMembers(members);

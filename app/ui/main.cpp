@@ -2,10 +2,10 @@
 
 #include "DataDirectory.h"
 #include "KovrinPlatform.h"
+#include "programsettings.h"
 #include "project.h"
 #include "userscontainer.h"
 
-#include "shell/settingsstore.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     CUsersContainer users;
     {
         // An administrator may replace the built-in passwords.
-        QSettings settings(SettingsStore::Organisation, SettingsStore::Application);
+        QSettings settings{QLatin1String(ProgramSettings::kOrganisation), QLatin1String(ProgramSettings::kApplication)};
         users.ApplyPasswordSettings(settings);
     }
     CVarenMixApp app(project, users);

@@ -27,7 +27,9 @@ def command_line(name, port, tmp_path):
 STATE = {
     "status": "The machine was not read; nothing was changed on it.",
     "send": "The transfer was stopped before its end: the machine keeps what was already written.",
-    "firmware": "The firmware update was stopped before the machine answered its start: nothing was written",
+    # A dead line never answers the start: the machine has not left its program.
+    "firmware": "The firmware update was stopped before the machine answered its start: "
+                "nothing was written to the machine.",
 }
 
 

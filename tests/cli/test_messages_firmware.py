@@ -152,7 +152,7 @@ def test_a_machine_that_never_answers_the_start_has_nothing_written(cli, simulat
         _, errors = process.communicate(timeout=120)
     finally:
         process.kill()
-    # Ctrl+C ends the tool as a signal does (128 + SIGINT).
+    # Stopped by Ctrl+C, the tool ends with the signal's code, not a machine error.
     assert process.returncode == (130 if interrupted else 1)
     assert errors.strip().endswith(sentence)
     assert "incomplete" not in errors

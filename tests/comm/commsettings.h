@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QSettings>
+#include <QVariant>
 
-// The program's settings that the communication layer reads.
-inline void SetDemoMode(bool on)
+// The program's settings that the communication layer reads, written as the
+// program or an administrator would (the test's own store, see test_main.cpp).
+inline void WriteProgramSetting(const QString& key, const QVariant& value)
 {
     QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
-    settings.setValue(QStringLiteral("Settings/CommunicationDemo"), on ? 1 : 0);
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
+}
+
+inline void SetDemoMode(bool on)
+{
+    WriteProgramSetting(QStringLiteral("Settings/CommunicationDemo"), on ? 1 : 0);
 }
 
 inline void SetConfigCodeSetting(bool on)
 {
-    QSettings settings(QStringLiteral("Merrow"), QStringLiteral("VarenMIX"));
-    settings.setValue(QStringLiteral("Settings/ConfigCode"), on ? 1 : 0);
+    WriteProgramSetting(QStringLiteral("Settings/ConfigCode"), on ? 1 : 0);
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-struct DemoTest : testing::Test {
+struct DemoTest : testing::Test
+{
     void SetUp() override
     {
         SetDemoMode(true);
@@ -104,4 +105,36 @@ TEST_F(DemoTest, ThreadShowsDemoAndReceivesAHundredMessages)
     }
 }
 
-}  // namespace
+// Demonstration mode is read as the program reads its flags, whoever wrote
+// it: the program (a boolean), an administrator (a number or a word).
+TEST(DemoSetting, IsReadAsTheProgramReadsItsFlags)
+{
+    const struct
+    {
+        QVariant stored; // invalid: no value at all
+        bool demo;
+    } forms[] = {
+        {QVariant(), false},
+        {true, true},
+        {false, false},
+        {1, true},
+        {0, false},
+        {QStringLiteral("2"), true},
+        {QStringLiteral("True"), true},
+        {QStringLiteral("false"), false},
+        {QStringLiteral(" 0 "), false},
+        {QStringLiteral("no"), false},
+        {QStringLiteral("off"), false},
+    };
+    Machine machine;
+    for (const auto& form : forms) {
+        WriteProgramSetting(QStringLiteral("Settings/CommunicationDemo"), form.stored);
+        // Closing the port needs none, and reads the setting as opening does.
+        ASSERT_TRUE(CommInterface::OpenPort(&machine, false));
+        EXPECT_EQ(CommInterface::DemoMode(), form.demo) << form.stored.toString().toStdString();
+    }
+    SetDemoMode(false);
+    CommInterface::OpenPort(&machine, false);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "commandtask.h"
 #include "cthreadcomm.h"
 #include "idletask.h"
+#include "machine.h"
 #include "recordtask.h"
 #include "simulatorfixture.h"
 #include "windowstandin.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-struct MonitorTest : SimulatorThreadFixture {
+struct MonitorTest : SimulatorThreadFixture
+{
     // Runs one command as the start/stop window does and returns the result
     // its window was told.
     int RunCommand(WindowStandIn& window, std::unique_ptr<CommandTask> command)
@@ -81,6 +83,50 @@ TEST_F(MonitorTest, AFailedReadKeepsTheLastValuesAndShowsInThePortText)
     thread->AddTask(&alarms, false);
 }
 
+// Two configuration windows poll the machine, which refuses the block
+// of one of them. A window reads the outcome after its task's signal, when
+// the thread may already have run the other window's exchange: each task
+// keeps the result code and item of its own execution.
+TEST_F(MonitorTest, EachTaskKeepsTheResultAndItemOfItsOwnExecution)
+{
+    using EncoderTask = RecordTask<Machine, &CommInterface::ReadEncoderData>;
+    using OptionsTask = RecordTask<Machine, &CommInterface::ReadOptions>;
+    RefuseWith("RH", 5);
+    WindowStandIn encoderWindow(*thread, "CDialogMachineDataSecond");
+    WindowStandIn optionsWindow(*thread, "CDialogMachineDataFirst");
+    encoderWindow.SetRearm(false);
+    optionsWindow.SetRearm(false);
+    EncoderTask encoder(*thread, &encoderWindow);
+    OptionsTask options(*thread, &optionsWindow);
+    const auto message = [](const CommTask& task) { return CommInterface::CommErrorMessage(task.Outcome()); };
+    const QString refused = "Communication error: encoder data - wrong field value!";
+
+    // The failing read first, then the succeeding one: the gateway now holds
+    // the success, the encoder window still its failure.
+    thread->AddTask(&encoder, true);
+    ASSERT_TRUE(SpinUntil([&] { return encoderWindow.executed == 1; }));
+    thread->AddTask(&options, true);
+    ASSERT_TRUE(SpinUntil([&] { return optionsWindow.executed == 1; }));
+    EXPECT_FALSE(encoder.Result());
+    EXPECT_TRUE(options.Result());
+    EXPECT_EQ(CommInterface::LastResult(), 0);
+    EXPECT_EQ(message(encoder), refused);
+    EXPECT_EQ(message(options), "");
+
+    // And the other way round: the options window keeps its success and its
+    // own item while the gateway holds the encoder window's failure.
+    encoder.Request();
+    ASSERT_TRUE(SpinUntil([&] { return encoderWindow.executed == 2; }));
+    EXPECT_EQ(CommInterface::LastResult(), 5);
+    EXPECT_EQ(message(options), "");
+    EXPECT_EQ(options.Outcome().result, 0);
+    EXPECT_EQ(options.Outcome().item, "optional functions");
+    EXPECT_EQ(message(encoder), refused);
+
+    thread->AddTask(&encoder, false);
+    thread->AddTask(&options, false);
+}
+
 TEST_F(MonitorTest, StartStopAndResetAreOneShotCommands)
 {
     WindowStandIn window(*thread, "CDialogStartStopSequence");
@@ -143,4 +189,4 @@ TEST_F(MonitorTest, ConfigurationWindowsWriteBasicAndWorkingData)
     thread->AddTask(&reading, false);
 }
 
-}  // namespace
+} // namespace

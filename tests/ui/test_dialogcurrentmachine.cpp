@@ -1,6 +1,8 @@
 #include "commandtask.h"
+#include "comminterface.h"
 #include "cthreadcomm.h"
 #include "idletask.h"
+#include "machine.h"
 #include "recordtask.h"
 #include "uisimulatorfixture.h"
 #include "uitesthelpers.h"
@@ -10,10 +12,16 @@
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
+#include <QDeadlineTimer>
+#include <QMap>
 #include <QMessageBox>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +44,8 @@ public:
     }
 
     // Sends one command, as the window's buttons will.
-    void Send(CommandTask::Kind kind) { RunOneShot(std::make_unique<CommandTask>(Thread(), this, kind)); }
+    void Send(CommandTask::Kind kind) { Run(std::make_unique<CommandTask>(Thread(), this, kind)); }
+    void Run(std::unique_ptr<CommandTask> command) { RunOneShot(std::move(command)); }
 
     void UpdateDisplay() override
     {
@@ -58,12 +67,41 @@ public:
     int refreshes = 0;
 };
 
+// A configuration window that reads one block of the machine at each
+// execution of its periodic task, and notes the error it would show then.
+template <bool (*Read)(Machine&)>
+class BlockWindow : public CDialogCurrentMachine
+{
+public:
+    BlockWindow(CThreadComm& thread, QWidget* parent, const QString& name, const QString& title)
+        : CDialogCurrentMachine(thread, name, parent)
+    {
+        setWindowTitle(title);
+        StartTask<RecordTask<Machine, Read>>();
+    }
+
+    void UpdateDisplay() override
+    {
+        ++updates;
+        errorsShown.insert(LastExecutionError());
+    }
+
+    using CDialogCurrentMachine::LastExecutionError;
+    using CDialogCurrentMachine::ShowCommError;
+
+    int updates = 0;
+    QSet<QString> errorsShown;
+};
+
 class CurrentMachineWindowTest : public UiTest::SimulatorFixture
 {
 protected:
     void SetUp() override
     {
         UiTest::SimulatorFixture::SetUp();
+        // The gateway's state lives as long as the process: an item another
+        // test exchanged last would name this test's failures.
+        CommInterface::ResetState();
         main->OpenProjectFile(WriteSampleProject(1));
         ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
         ASSERT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
@@ -156,6 +194,96 @@ TEST_F(CurrentMachineWindowTest, AOneShotCommandReportsItsOutcomeUnderTheWindows
         EXPECT_EQ(seen.text, QLatin1String(c.text));
         EXPECT_EQ(icon, c.icon) << c.text;
     }
+}
+
+// The machine refuses the encoder block one window reads, while another
+// window reads the optional functions. The gateway keeps the result of
+// whichever exchange ran last; each window shows that of its own.
+TEST_F(CurrentMachineWindowTest, EachWindowShowsTheErrorOfItsOwnExecution)
+{
+    RefuseWith("RH", 5);
+    const QString refused = QStringLiteral("Communication error: encoder data - wrong field value!");
+    BlockWindow<&CommInterface::ReadEncoderData> encoder(Thread(), main.get(),
+                                                         QStringLiteral("CDialogMachineDataSecond"),
+                                                         QStringLiteral("Machine configuration data (protected)"));
+    BlockWindow<&CommInterface::ReadOptions> options(Thread(), main.get(), QStringLiteral("CDialogMachineDataFirst"),
+                                                     QStringLiteral("Machine configuration data"));
+
+    // One window at a time, so that the other one's exchange is the last on
+    // the line when a window shows its error.
+    encoder.show();
+    ASSERT_TRUE(WaitFor([&] { return encoder.updates >= 2; }));
+    encoder.hide();
+    options.show();
+    ASSERT_TRUE(WaitFor([&] { return options.updates >= 2; }));
+    UiTest::MessageSeen seen;
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+    encoder.ShowCommError();
+    EXPECT_EQ(seen.title, QStringLiteral("Machine configuration data (protected)"));
+    EXPECT_EQ(seen.text, refused);
+
+    options.hide();
+    encoder.show();
+    const int before = encoder.updates;
+    ASSERT_TRUE(WaitFor([&] { return encoder.updates > before; }));
+    EXPECT_EQ(options.LastExecutionError(), QString());
+
+    // Both polling, their exchanges alternating on the line: each display
+    // update finds the window's own outcome.
+    options.show();
+    const int encoderBefore = encoder.updates;
+    const int optionsBefore = options.updates;
+    ASSERT_TRUE(WaitFor([&] { return encoder.updates > encoderBefore + 10 && options.updates > optionsBefore + 10; }));
+    EXPECT_EQ(encoder.errorsShown, QSet<QString>{refused});
+    EXPECT_EQ(options.errorsShown, QSet<QString>{QString()});
+}
+
+// A command refused by the machine, and another window's command run right
+// after it, before the first window hears of its own: each window reports
+// how its own command went.
+TEST_F(CurrentMachineWindowTest, EachWindowReportsItsOwnCommand)
+{
+    RefuseWith("RT", 58);
+    StatusWindow alarms(Thread(), main.get(), QStringLiteral("CDialogAlarms"), false);
+    StatusWindow startStop(Thread(), main.get(), QStringLiteral("CDialogStartStopSequence"), false);
+    alarms.setWindowTitle(QStringLiteral("Alarms"));
+    startStop.setWindowTitle(QStringLiteral("Start/Stop cycle"));
+    alarms.show();
+    startStop.show();
+    // The second message box opens while the first one waits for its answer:
+    // each is told apart by its title.
+    QMap<QString, QString> messages;
+    const auto answer = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        messages.insert(box->windowTitle(), box->text());
+        box->accept();
+    };
+    UiTest::OnNextModal(answer);
+    UiTest::OnNextModal(answer);
+
+    alarms.Send(CommandTask::Reset);
+    auto stop = std::make_unique<CommandTask>(Thread(), &startStop, CommandTask::CycleCommand);
+    stop->SetCycleCommand(1, false, true, false);
+    startStop.Run(std::move(stop));
+    // No event is handled until both commands have run: the gateway holds
+    // the stop's success when the alarm window learns that its reset failed.
+    const auto stopAnswered = [&] {
+        const auto frames = simulator->receivedFrames();
+        return std::any_of(frames.begin(), frames.end(), [](const std::string& f) { return f.substr(3, 2) == "AS"; })
+            && CommInterface::LastResult() == 0;
+    };
+    QDeadlineTimer limit(20000);
+    while (!stopAnswered() && !limit.hasExpired())
+        QThread::msleep(1);
+    ASSERT_TRUE(stopAnswered());
+
+    ASSERT_TRUE(WaitFor([&] { return alarms.commands == 1 && startStop.commands == 1; }));
+    const QMap<QString, QString> expected{
+        {QStringLiteral("Alarms"), QStringLiteral("Communication error: cycle not valid for execution!")},
+        {QStringLiteral("Start/Stop cycle"), QStringLiteral("Action correctly executed")},
+    };
+    EXPECT_EQ(messages, expected);
 }
 
 TEST_F(CurrentMachineWindowTest, TheWindowFollowsTheCurrentMachine)

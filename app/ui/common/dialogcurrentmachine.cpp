@@ -53,6 +53,9 @@ void CDialogCurrentMachine::RegisterTask(bool on)
 
 void CDialogCurrentMachine::RunOneShot(std::unique_ptr<OneShotTask> command)
 {
+    if (!command)
+        return;
+    commandOutcomes.push_back(command->SharedOutcome());
     thread.AddTask(std::move(command));
 }
 
@@ -75,13 +78,11 @@ void CDialogCurrentMachine::ShowCommError()
         ShowWarning(this, windowTitle(), message);
 }
 
-// The failure of this window's last execution. Each execution still leaves
-// its result code and item in the gateway, shared by all tasks, where the
-// next execution of any window replaces them; once every execution keeps its
-// own, this line reads them from there instead.
+// The gateway's own result code and item belong to whichever window's task
+// ran last; the window reads those its own execution kept.
 QString CDialogCurrentMachine::LastExecutionError() const
 {
-    return CommInterface::CommErrorMessage();
+    return CommInterface::CommErrorMessage(lastOutcome);
 }
 
 void CDialogCurrentMachine::showEvent(QShowEvent* event)
@@ -108,6 +109,7 @@ void CDialogCurrentMachine::SlotTaskExecuted(const QString& sClassName)
 {
     if (sClassName != objectName() || !task)
         return;
+    lastOutcome = task->Outcome();
     UpdateDisplay();
     // Armed again only while registered: an execution reported after the
     // window was hidden must not wake a task that is off the thread.
@@ -119,5 +121,9 @@ void CDialogCurrentMachine::SlotOneShotTaskExecuted(const QString& sClassName, i
 {
     if (sClassName != objectName())
         return;
+    if (!commandOutcomes.empty()) {
+        lastOutcome = commandOutcomes.front()->Get();
+        commandOutcomes.pop_front();
+    }
     OneShotExecuted(iResult != 0);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "executionoutcome.h"
+
 #include "common/dialogex.h"
 
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -30,6 +33,9 @@ class QShowEvent;
 // execution in progress completes first); destroying it deletes the task.
 // One-shot commands (start a cycle, write data) go to the thread, which
 // deletes them once executed; the window then tells the user how it went.
+// What the window reports is the result code and item its own execution
+// kept, never the gateway's, which another window's exchange may already
+// have replaced.
 // The window follows the current machine: when it changes, Refresh() reloads
 // it (after the port of the new machine has been opened).
 class CDialogCurrentMachine : public CDialogEx
@@ -71,6 +77,8 @@ protected:
     // title: "Communication error: " with the item and the error text.
     // Shows nothing when that execution succeeded.
     void ShowCommError();
+    // The message ShowCommError() shows; empty after a success.
+    QString LastExecutionError() const;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -87,9 +95,14 @@ private:
     void SetTask(std::unique_ptr<CommTask> created);
     // Puts the periodic task on the thread (and arms it) or takes it off.
     void RegisterTask(bool on);
-    QString LastExecutionError() const;
 
     CThreadComm& thread;
     std::unique_ptr<CommTask> task;
     bool taskRegistered = false;
+    // The outcomes of the one-shot commands handed to the thread and not yet
+    // reported back, oldest first: the thread deletes a command once it has
+    // run, and reports a window's commands in the order they were handed over.
+    std::deque<std::shared_ptr<const KeptOutcome>> commandOutcomes;
+    // The result code and item of the last execution reported to the window.
+    ExecutionOutcome lastOutcome;
 };

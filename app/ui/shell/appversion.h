@@ -1,6 +1,5 @@
 #pragma once
 
-// The program's name and version as shown in the About box, in the log header
-// and in printed reports; the machines' service staff quote this version.
-inline constexpr const char ProgramName[] = "VarenMIX";
-inline constexpr const char ProgramVersion[] = "3.4.0";
+// The program's name and version live beside the log format that carries
+// them, where the command-line tool sees them too.
+#include "programversion.h"

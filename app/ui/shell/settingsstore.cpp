@@ -1,98 +1,60 @@
 #include "shell/settingsstore.h"
 
-#include <QSettings>
-#include <QVariant>
+#include "programsettings.h"
 
-namespace {
-
-QVariant readValue(const QString& key)
-{
-    QSettings settings(SettingsStore::Organisation, SettingsStore::Application);
-    return settings.value(key);
-}
-
-void writeValue(const QString& key, const QVariant& value)
-{
-    QSettings settings(SettingsStore::Organisation, SettingsStore::Application);
-    settings.setValue(key, value);
-}
-
-} // namespace
-
-// Flags are written as booleans, which the store keeps as the words "true"
-// and "false", while administrators usually write 1 or 0 by hand. Both forms
-// are understood: a word is taken for what it says, anything else as a number
-// (non-zero = on). Reading the word "true" as a number would turn every flag
-// the options dialog switches on back off.
-bool SettingsStore::readFlag(const char* key, bool fallback)
-{
-    const QVariant value = readValue(QString::fromLatin1(key));
-    if (!value.isValid())
-        return fallback;
-    const QString text = value.toString().trimmed();
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return value.toInt() != 0;
-}
-
-void SettingsStore::writeFlag(const char* key, bool on)
-{
-    writeValue(QString::fromLatin1(key), on);
-}
+using namespace ProgramSettings;
 
 QString SettingsStore::getLanguage()
 {
-    return readValue(QString::fromLatin1(LanguageKey)).toString();
+    return Read(QLatin1String(kLanguage)).toString();
 }
 
 void SettingsStore::setLanguage(const QString& language)
 {
-    writeValue(QString::fromLatin1(LanguageKey), language);
+    Write(QLatin1String(kLanguage), language);
 }
 
 bool SettingsStore::isCommunicationDemo()
 {
-    return readFlag(CommunicationDemoKey, false);
+    return ReadFlag(kCommunicationDemo);
 }
 
 bool SettingsStore::isMachineKeyFunctionModify()
 {
-    return readFlag(MachineKeyFunctionModifyKey, false);
+    return ReadFlag(kMachineKeyFunctionModify);
 }
 
 bool SettingsStore::isDatabaseManagement()
 {
-    return readFlag(DatabaseManagementKey, false);
+    return ReadFlag(kDatabaseManagement);
 }
 
 bool SettingsStore::isAutomaticMachineList()
 {
-    return readFlag(AutomaticMachineListKey, true);
+    return ReadFlag(kAutomaticMachineList);
 }
 
 void SettingsStore::setAutomaticMachineList(bool on)
 {
-    writeFlag(AutomaticMachineListKey, on);
+    WriteFlag(kAutomaticMachineList, on);
 }
 
 bool SettingsStore::isConfigCode()
 {
-    return readFlag(ConfigCodeKey, true);
+    return ReadFlag(kConfigCode);
 }
 
 void SettingsStore::setConfigCode(bool on)
 {
-    writeFlag(ConfigCodeKey, on);
+    WriteFlag(kConfigCode, on);
 }
 
 int SettingsStore::getWindowSize(const QString& key)
 {
-    return readValue(QString::fromLatin1(WindowSizeGroup) + key).toInt();
+    return Read(QLatin1String(kWindowSizeGroup) + key).toInt();
 }
 
 void SettingsStore::setWindowSize(const QString& key, int value)
 {
-    writeValue(QString::fromLatin1(WindowSizeGroup) + key, value);
+    Write(QLatin1String(kWindowSizeGroup) + key, value);
 }

@@ -1,9 +1,11 @@
-#include "comminterface.h"
-
 #include "CMixerCommand.h"
+#include "comminterface.h"
 #include "commlink.h"
+#include "machine.h"
+#include "prgmachinekey.h"
 #include "program.h"
 #include "sequence.h"
+#include "sequencegroup.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +64,7 @@ ProgramCMD PhaseOptions(const Program& phase)
     return options;
 }
 
-}  // namespace
+} // namespace
 
 namespace CommInterface {
 
@@ -157,7 +159,7 @@ bool SendFinalPhase(int slot, int index)
         return Keep(PROT_OK);
     if (index < 0 || index > kMachinePhases)
         return OutOfRange();
-    const ProgramCMD closing;  // all clear: not a valid phase
+    const ProgramCMD closing; // all clear: not a valid phase
     return Keep(Link().SetProgram(slot, index, 0, 0, &closing));
 }
 
@@ -175,9 +177,9 @@ bool ReadPhase(Program& phase, int slot, int number, bool& isPhase)
     if (!Keep(Link().ReadProgram(slot, number - 1, &speed, &duration, &options)))
         return Result() == kNoSuchPhase ? Absent() : false;
 
-    phase.SetSpeedType(options.ProgVelPwm     ? PhaseSpeedType::Value
-                       : options.ProgVelPropH ? PhaseSpeedType::Automatic
-                                              : PhaseSpeedType::PercentOfCycle);
+    phase.SetSpeedType(options.ProgVelPwm         ? PhaseSpeedType::Value
+                           : options.ProgVelPropH ? PhaseSpeedType::Automatic
+                                                  : PhaseSpeedType::PercentOfCycle);
     phase.SetDurationType(options.ProgTimeSec ? PhaseDurationType::Seconds : PhaseDurationType::Percent);
     phase.SetSkipPhase(options.ProgJumpPrg);
     phase.SetChangeCycle(options.ProgChangeSeq);
@@ -212,5 +214,16 @@ bool ReadKey(int number, int& function, std::vector<quint8>& codes, bool& isKey)
     isKey = true;
     return true;
 }
+bool SendKey(const Machine& machine, const PrgMachineKey& key)
+{
+    if (Demo())
+        return true;
+    SetItem(QT_TRANSLATE_NOOP("StringTable", "key"));
+    std::vector<int> codes;
+    if (const SequenceGroup* group = machine.FindCycleGroup(key.CycleGroupId()))
+        for (quint32 id : group->MachineCycleIds())
+            codes.push_back(int(id));
+    return Keep(Link().SetKey(int(key.Id()) - 1, key.FunctionCode(), int(codes.size()), codes.data()));
+}
 
-}  // namespace CommInterface
+} // namespace CommInterface

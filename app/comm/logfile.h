@@ -7,7 +7,9 @@
 // object that could not be created, an empty list slot, a missing folder):
 // a time stamp and the place in the source. Service staff send the file in,
 // and the place is enough to find the fault; the model's records add a short
-// text after it, so that the file also says what was found.
+// text after it, so that the file also says what was found. The program and
+// the command-line tool append to the same file, both through these
+// functions, so that its format is spelled once.
 namespace LogFile {
 
 // The header line a new log file starts with.

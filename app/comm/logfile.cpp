@@ -1,6 +1,6 @@
-#include "shell/logfile.h"
+#include "logfile.h"
 
-#include "shell/appversion.h"
+#include "programversion.h"
 
 #include <QFile>
 #include <QFileInfo>
