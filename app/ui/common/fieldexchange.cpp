@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <type_traits>
 #include <limits>
 
 namespace {
@@ -50,7 +51,8 @@ template <typename Value>
 bool ExchangeWhole(QLineEdit* field, Value& value, Value minimum, Value maximum, FieldDirection direction,
                    QString& message, const std::optional<QString>& text, const char* format)
 {
-    using Shown = std::conditional_t<std::is_signed_v<Value>, long, unsigned long>;
+    // "%d" takes an int, "%lu" an unsigned long.
+    using Shown = std::conditional_t<std::is_signed_v<Value>, int, unsigned long>;
     if (direction == FieldDirection::ToWidget) {
         Show(field, QString::asprintf(format, static_cast<Shown>(value)));
         return true;
