@@ -234,7 +234,8 @@ void CGraph::PaintFrameAndAxes(QPainter& painter, int lineWidth) const
 {
     painter.setPen(QPen(FrameColor, lineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(plot);
+    // drawRect(QRect) would outline one pixel beyond right and bottom.
+    painter.drawRect(plot.left(), plot.top(), plot.right() - plot.left(), plot.bottom() - plot.top());
     painter.drawLine(plot.left(), plot.top(), plot.left(), plot.bottom());
     painter.drawLine(plot.left(), axis, plot.right(), axis);
     // End marks: out to the left of the vertical axis, down from the
