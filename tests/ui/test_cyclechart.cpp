@@ -148,6 +148,32 @@ TEST_F(CycleChartView, ACycleWithoutPhasesShowsFrameAxesAndGridOnly)
     EXPECT_TRUE(graph->VerticalGridLines().empty());
 }
 
+TEST_F(CycleChartView, CounterClockwisePhasesRunBelowAMidHeightAxis)
+{
+    AddPhase(cycle, 100, 500);
+    AddPhase(cycle, -100, 500);
+    const QImage image = Rendered();
+
+    ASSERT_TRUE(graph->IsTwoSided());
+    const QRect plot = graph->PlotRect();
+    EXPECT_EQ(graph->AxisPosition(), (plot.top() + plot.bottom()) / 2);
+    const GraphMapping scale = graph->Mapping();
+    const int clockwiseRow = scale.PixelOf(0, 100).y();
+    const int counterRow = scale.PixelOf(0, -100).y();
+    EXPECT_LT(clockwiseRow, graph->AxisPosition());
+    EXPECT_GT(counterRow, graph->AxisPosition());
+    EXPECT_LT(counterRow, plot.bottom());
+    EXPECT_EQ(image.pixel(scale.PixelOf(5.0, 0).x(), clockwiseRow), Blue);
+    EXPECT_EQ(image.pixel(scale.PixelOf(16.0, 0).x(), counterRow), Blue);
+
+    // Without counter-clockwise phases the axis goes back to the bottom.
+    QString error;
+    ASSERT_TRUE(cycle.DeletePhase(2, error)) << error.toStdString();
+    ASSERT_TRUE(CycleGraph::Draw(*graph, cycle));
+    EXPECT_FALSE(graph->IsTwoSided());
+    EXPECT_EQ(graph->AxisPosition(), plot.bottom());
+}
+
 // The scale puts the origin at the axis and the greatest values just inside
 // the top right corner; a two-sided chart has its axis at mid-height, with
 // negative values below it.

@@ -5,6 +5,8 @@
 #include "common/graph.h"
 #include "common/stringtable.h"
 
+#include <algorithm>
+
 namespace CycleGraph {
 
 std::unique_ptr<CGraph> Make(QWidget* frame)
@@ -18,6 +20,10 @@ std::unique_ptr<CGraph> Make(QWidget* frame)
 void Show(CGraph& graph, const CycleChart& chart)
 {
     graph.Clear();
+    // Counter-clockwise phases run at negative speeds: they get the lower
+    // half of the chart instead of being drawn below its frame.
+    graph.SetTwoSided(
+        std::any_of(chart.points.begin(), chart.points.end(), [](const ChartPoint& point) { return point.y < 0.0; }));
     graph.AddTracing(Qt::blue, true, chart.xRange, chart.yRange);
     for (const ChartPoint& point : chart.points)
         graph.AddPoint(point.x, point.y, point.skipped ? Qt::cyan : Qt::transparent);

@@ -11,11 +11,12 @@ struct CycleChart;
 // ramps, steady parts and stop ramp as one blue line, skipped phases in
 // cyan, the highest speed in the machine's unit as the axis title, the times
 // at a quarter, half and three quarters of the range as labels, and the
-// cycle's duration as the caption.
+// cycle's duration as the caption. A cycle that turns counter-clockwise
+// (negative speeds) is drawn with the time axis at mid-height.
 namespace CycleGraph {
 
 // The phase list's chart in its window's chart area: a horizontal grid line
-// every 12 percent of the height, one-sided.
+// every 12 percent of the height, the time axis at the bottom.
 std::unique_ptr<CGraph> Make(QWidget* frame);
 
 // Replaces what graph shows with a cycle's chart content.

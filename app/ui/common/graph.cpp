@@ -85,6 +85,13 @@ void CGraph::Clear()
     update();
 }
 
+void CGraph::SetTwoSided(bool on)
+{
+    twoSided = on;
+    UpdateGeometry();
+    update();
+}
+
 void CGraph::SetAxisTitle(const QString& title)
 {
     axisTitle = title;

@@ -44,6 +44,8 @@ public:
 
     // Removes every tracing, label and the caption.
     void Clear();
+    // Moves the horizontal axis to mid-height (true) or to the bottom.
+    void SetTwoSided(bool on);
     void SetAxisTitle(const QString& title);
     void SetXLabels(const QStringList& labels);
     void SetYLabels(const QStringList& labels);
