@@ -38,4 +38,6 @@ private:
 // local tables (a machine's cycle list: the machine and the cycles of ids,
 // through DBInterface::SaveToDatabase), asking and reporting over window.
 // False when the source does not save, or a save was refused or failed.
+// The machine's database saver (Machine::SetDatabaseSaver) is installed for
+// this call only and removed afterwards: nothing else installs one.
 bool SaveSelectedToDatabase(QWidget* window, ElementInterface& source, const QList<quint32>& ids);
