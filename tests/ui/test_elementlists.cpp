@@ -6,6 +6,8 @@
 #include "project.h"
 #include "sequence.h"
 
+#include "common/graph.h"
+#include "common/printtarget.h"
 #include "lists/dialogmachineproperties.h"
 #include "lists/dialogprjelementlist.h"
 #include "lists/dialogprogramproperties.h"
@@ -13,6 +15,8 @@
 #include "shell/varenmixapp.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QTest>
@@ -391,6 +395,61 @@ TEST_F(ElementListTest, NewProjectShowsTheMachineListWhenTheSettingSaysSo)
         const CDialogEx* list = app->Window(MachineWindow::MachineList);
         EXPECT_EQ(list != nullptr && list->isVisible(), automatic) << automatic;
     }
+}
+
+TEST_F(ElementListTest, ThePhaseListDrawsTheCycleChartAfterEveryChangeAndPrintsIt)
+{
+    Machine& machine = FilledMachine();
+    Sequence& cycle = *machine.FindCycle(1);
+    const QString pdf = PathOf(QStringLiteral("chart.pdf"));
+    InstallPrintTarget(std::make_unique<PdfFileTarget>(pdf));
+    bool opened = false;
+    OnNextDialog<CDialogPrjElementList>([&](CDialogPrjElementList* list) {
+        opened = true;
+        const CGraph* chart = list->Chart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_TRUE(chart->HasContent());
+        // Two phases of 0.02 s at 50, with the ramps to and from them.
+        EXPECT_EQ(chart->Caption(), QStringLiteral("Cycle duration = 0.54  (sec)"));
+        Add(list, QStringLiteral("3"));
+        EXPECT_EQ(chart->Caption(), QStringLiteral("Cycle duration = 0.56  (sec)"));
+        Click(list, "PrjListPrintButton");
+        Click(list, "PrjListCloseButton");
+    });
+    RunPhaseList(cycle, main.get());
+    InstallPrintTarget(nullptr);
+    EXPECT_TRUE(opened);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(ElementListTest, SaveStoresTheSelectedCyclesInTheLocalTables)
+{
+    Machine& machine = FilledMachine();
+    qputenv("LOCALDIR", folder.path().toLocal8Bit());
+    bool opened = false;
+    OnNextDialog<CDialogPrjElementList>([&](CDialogPrjElementList* list) {
+        opened = true;
+        // Saving is offered only where the local tables are managed.
+        EXPECT_FALSE(Find<QWidget>(list, "PrjListSaveButton")->isVisible());
+        WriteSetting(QStringLiteral("Settings/DatabaseManagement"), true);
+        list->Refresh();
+        ASSERT_TRUE(Find<QWidget>(list, "PrjListSaveButton")->isVisible());
+        Table(list)->clearSelection();
+        EXPECT_EQ(ClickAndAnswer(list, "PrjListSaveButton").text, QStringLiteral("Select a valid item!"));
+        SelectRow(list, 1);
+        MessageSeen machineSaved;
+        MessageSeen cycleSaved;
+        AnswerNextMessage(QMessageBox::Ok, &machineSaved);
+        AnswerNextMessage(QMessageBox::Ok, &cycleSaved);
+        Click(list, "PrjListSaveButton");
+        EXPECT_EQ(machineSaved.title, QStringLiteral("List of cycles"));
+        EXPECT_EQ(cycleSaved.title, QStringLiteral("List of cycles"));
+        Click(list, "PrjListCloseButton");
+    });
+    RunMachineList(machine, MachineList::Cycles, main.get());
+    qunsetenv("LOCALDIR");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("mixer/sequence.db"))));
 }
 
 } // namespace

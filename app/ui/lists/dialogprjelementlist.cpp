@@ -8,12 +8,18 @@
 #include "ui_dialogprjelementlist.h"
 
 #include "common/accessiblenames.h"
+#include "common/cyclegraph.h"
+#include "common/graph.h"
+#include "common/graphprinting.h"
+#include "common/printtarget.h"
 #include "common/messagehelpers.h"
 #include "common/stringtable.h"
+#include "common/windowdbprompter.h"
 #include "lists/propertyeditor.h"
 #include "shell/settingsstore.h"
 #include "shell/varenmixapp.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 
@@ -385,7 +391,8 @@ void CDialogPrjElementList::on_PrjListSaveButton_clicked()
         ShowWarning(this, Title(), StringTable::tr("Select a valid item!"));
         return;
     }
-    source.SaveSelected(ids);
+    // The gateway asks and reports over this window itself.
+    SaveSelectedToDatabase(this, source, ids);
 }
 
 void CDialogPrjElementList::on_PrjListSelectButton_clicked()
@@ -404,7 +411,11 @@ void CDialogPrjElementList::on_PrjListCloseButton_clicked()
 
 void CDialogPrjElementList::on_PrjListPrintButton_clicked()
 {
-    // The chart is printed by the chart widget (to come with it).
+    if (!chart)
+        return;
+    // The printout shows the chart as it is after the latest change.
+    DrawChart();
+    PrintGraph(ProgramPrintTarget(), Title(), *chart);
 }
 
 void CDialogPrjElementList::CreateChart()
@@ -412,10 +423,14 @@ void CDialogPrjElementList::CreateChart()
     const bool hasChart = source.HasChart();
     ui->PrjListChartGroup->setVisible(hasChart);
     ui->PrjListPrintButton->setVisible(hasChart);
+    if (hasChart)
+        chart = CycleGraph::Make(ui->PrjListChartGroup);
 }
 
 void CDialogPrjElementList::DrawChart()
 {
+    if (chart)
+        CycleGraph::Draw(*chart, source);
 }
 
 bool CDialogPrjElementList::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class CGraph;
 class CThreadComm;
 class ElementInterface;
 class Machine;
@@ -47,6 +48,8 @@ public:
     void Refresh() override;
     // The id chosen in select mode, once the window closed accepted.
     std::optional<quint32> SelectedId() const { return selectedId; }
+    // The cycle chart of a phase list; null for lists without one.
+    const CGraph* Chart() const { return chart.get(); }
 
     // The buttons' actions (connected by function pointer; the names are the
     // form's).
@@ -100,6 +103,7 @@ private:
     const bool selectMode;
     std::function<void()> serveList;
     std::optional<quint32> selectedId;
+    std::unique_ptr<CGraph> chart;
 };
 
 // The machine list as the application registers it (machine mode): the
