@@ -10,14 +10,20 @@
 #include "common/printtarget.h"
 #include "lists/dialogmachineproperties.h"
 #include "lists/dialogprjelementlist.h"
+#include "lists/dialogmachinesequenceproperties.h"
+#include "lists/dialogprgmachinekeyproperties.h"
 #include "lists/dialogprogramproperties.h"
+#include "lists/dialogsequencegroupproperties.h"
+#include "lists/dialogsequenceproperties.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 
@@ -450,6 +456,109 @@ TEST_F(ElementListTest, SaveStoresTheSelectedCyclesInTheLocalTables)
     qunsetenv("LOCALDIR");
     EXPECT_TRUE(opened);
     EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("mixer/sequence.db"))));
+}
+
+// The whole way of a technician: a machine, its cycle with two phases, a
+// machine cycle, a cycle group and a machine key, all made and filled in
+// through the lists and their dialogs; the project then saves and reopens
+// with the machine unchanged.
+TEST_F(ElementListTest, AMachineIsBuiltEntirelyThroughTheListsAndSurvivesSaving)
+{
+    ASSERT_EQ(users.Logon(QStringLiteral("Laboratory"), QStringLiteral("brasko")), CUsersContainer::LogonResult::Accepted);
+    CDialogPrjElementList* machines = MachineList();
+    ASSERT_NE(machines, nullptr);
+    Click(machines, "PrjListAddButton");
+    Machine* machine = project.Machines().FindMachine(1);
+    ASSERT_NE(machine, nullptr);
+    // The cycle parameters have a dialog of their own; a phase needs them.
+    machine->SetMinSpeed(50);
+    machine->SetNominalSpeed(200);
+    machine->SetMaxSpeed(250);
+    machine->SetRpmFactor(1.0f);
+    machine->SetMaxTimeAtMaxSpeed(500);
+    machine->SetMaxTimeAboveNominal(1000);
+
+    // In a list: adds the proposed element and edits it with steps.
+    auto addAndEdit = [](CDialogPrjElementList* list, auto steps) {
+        Click(list, "PrjListAddButton");
+        Table(list)->selectRow(Table(list)->rowCount() - 1);
+        using Dialog = std::remove_pointer_t<typename decltype(std::function(steps))::argument_type>;
+        OnNextDialog<Dialog>(steps);
+        Click(list, "PrjListModifyButton");
+    };
+    auto inList = [](QDialog* dialog, const char* button, std::function<void(CDialogPrjElementList*)> steps) {
+        OnNextDialog<CDialogPrjElementList>([steps](CDialogPrjElementList* list) {
+            steps(list);
+            Click(list, "PrjListCloseButton");
+        });
+        Click(dialog, button);
+    };
+
+    Table(machines)->selectRow(0);
+    OnNextDialog<CDialogMachineProperties>([&](CDialogMachineProperties* properties) {
+        Find<QLineEdit>(properties, "MachDescriptionEdit")->setText(QStringLiteral("Test mixer"));
+        inList(properties, "MachCyclesButton", [&](CDialogPrjElementList* cycles) {
+            addAndEdit(cycles, [&](CDialogSequenceProperties* cycle) {
+                Find<QLineEdit>(cycle, "SeqDescriptionEdit")->setText(QStringLiteral("Paste"));
+                Find<QLineEdit>(cycle, "SeqSpeedEdit")->setText(QStringLiteral("150"));
+                inList(cycle, "SeqPhasesButton", [](CDialogPrjElementList* phases) {
+                    Click(phases, "PrjListAddButton");
+                    QTest::keyClick(Table(phases), Qt::Key_Insert);
+                    Table(phases)->selectRow(1);
+                    Click(phases, "PrjListFinalButton");
+                });
+                AnswerNextMessage(QMessageBox::Ok); // the total time is not used up
+                Click(cycle, "SeqOkButton");
+            });
+        });
+        inList(properties, "MachMachineCyclesButton", [&](CDialogPrjElementList* machineCycles) {
+            addAndEdit(machineCycles, [](CDialogMachineSequenceProperties* machineCycle) {
+                Find<QComboBox>(machineCycle, "MsqCycleCombo")->setCurrentIndex(1);
+                Click(machineCycle, "MsqOkButton");
+            });
+        });
+        inList(properties, "MachCycleGroupsButton", [&](CDialogPrjElementList* groups) {
+            addAndEdit(groups, [](CDialogSequenceGroupProperties* group) {
+                Find<QLineEdit>(group, "GrpDescriptionEdit")->setText(QStringLiteral("Pastes"));
+                Find<QListWidget>(group, "GrpMachineCyclesList")->item(0)->setCheckState(Qt::Checked);
+                Click(group, "GrpOkButton");
+            });
+        });
+        inList(properties, "MachMachineKeysButton", [&](CDialogPrjElementList* keys) {
+            addAndEdit(keys, [](CDialogPrgMachineKeyProperties* key) {
+                auto* functions = Find<QComboBox>(key, "KeyFunctionCombo");
+                functions->setCurrentIndex(functions->findText(QStringLiteral("Group of cycles")));
+                Find<QComboBox>(key, "KeyGroupCombo")->setCurrentIndex(1);
+                Click(key, "KeyOkButton");
+            });
+        });
+        Click(properties, "MachOkButton");
+    });
+    Click(machines, "PrjListModifyButton");
+    ExpectNoPendingModal();
+
+    machine = project.Machines().FindMachine(1);
+    EXPECT_EQ(Table(machines)->item(0, 1)->text(), QStringLiteral("Test mixer"));
+    ASSERT_EQ(machine->Cycles().size(), 1u);
+    const Sequence& cycle = *machine->Cycles().front();
+    EXPECT_EQ(cycle.Description(), QStringLiteral("Paste"));
+    EXPECT_EQ(cycle.Speed(), 150);
+    ASSERT_EQ(cycle.Phases().size(), 2u);
+    EXPECT_TRUE(cycle.Phases().back()->FinalPhase());
+    ASSERT_EQ(machine->MachineCycles().size(), 1u);
+    EXPECT_EQ(machine->MachineCycles().front()->CycleId(), 1u);
+    ASSERT_EQ(machine->CycleGroups().size(), 1u);
+    EXPECT_EQ(machine->CycleGroups().front()->MachineCycleIds(), std::vector<quint32>{1});
+    ASSERT_EQ(machine->MachineKeys().size(), 1u);
+    EXPECT_EQ(machine->MachineKeys().front()->FunctionText(), QStringLiteral("Group of cycles - Pastes"));
+    EXPECT_TRUE(project.IsModified());
+
+    const Machine built(*machine);
+    QString error;
+    ASSERT_TRUE(project.SaveAs(PathOf(QStringLiteral("built.vmp")), error)) << error.toStdString();
+    ASSERT_TRUE(project.Open(PathOf(QStringLiteral("built.vmp"))).ok);
+    ASSERT_NE(project.Machines().FindMachine(1), nullptr);
+    EXPECT_TRUE(*project.Machines().FindMachine(1) == built);
 }
 
 } // namespace
