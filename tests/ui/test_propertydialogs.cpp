@@ -148,6 +148,7 @@ TEST_F(PropertyDialogTest, CycleFieldsKeepTheirRangesAndTheCycleRules)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Cycle properties"));
     ExpectEveryControlNamed(&dialog);
+    EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(&dialog, "SeqDescriptionEdit"));
     auto* clamping = Find<QLineEdit>(&dialog, "SeqClampingEdit");
     clamping->setText(QStringLiteral("500"));
     ExpectRefusal(&dialog, "SeqOkButton", RangePrefix + QStringLiteral("(70~400)"), "SeqClampingEdit");

@@ -17,6 +17,13 @@ void CPropertyDialog::FinishSetup(QAbstractButton* ok, QAbstractButton* cancel)
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     NameControlsForAccessibility(this);
     PrepareWindow(this, false);
+    // The user starts on the first value to type, not on the id shown.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() && edit->isEnabled()) {
+            edit->setFocus();
+            break;
+        }
+    }
 }
 
 bool CPropertyDialog::ApplyFields()
