@@ -1,17 +1,16 @@
 #include "listtesthelpers.h"
-#include "uifixture.h"
-
 #include "machine.h"
 #include "machinecontainer.h"
 #include "project.h"
 #include "sequence.h"
+#include "uifixture.h"
 
 #include "common/graph.h"
 #include "common/printtarget.h"
 #include "lists/dialogmachineproperties.h"
-#include "lists/dialogprjelementlist.h"
 #include "lists/dialogmachinesequenceproperties.h"
 #include "lists/dialogprgmachinekeyproperties.h"
+#include "lists/dialogprjelementlist.h"
 #include "lists/dialogprogramproperties.h"
 #include "lists/dialogsequencegroupproperties.h"
 #include "lists/dialogsequenceproperties.h"
@@ -19,9 +18,9 @@
 #include "shell/varenmixapp.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -97,8 +96,7 @@ TEST_F(ElementListTest, TheMachinesActionOpensTheMachineListWithItsButtons)
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->windowTitle(), QStringLiteral("List of machines"));
     EXPECT_EQ(list->GeometryName(), QStringLiteral("DialogMachineList"));
-    EXPECT_EQ(ColumnTitles(Table(list)),
-              (QStringList{"ID", "Description", "Machine address", "Communication port"}));
+    EXPECT_EQ(ColumnTitles(Table(list)), (QStringList{"ID", "Description", "Machine address", "Communication port"}));
     EXPECT_EQ(Column(Table(list), 0), (QStringList{"1", "2"}));
     EXPECT_EQ(Column(Table(list), 3), (QStringList{"COM3", "COM4"}));
     EXPECT_EQ(IdEdit(list)->text(), QStringLiteral("3"));
@@ -130,19 +128,48 @@ TEST_F(ElementListTest, EachListKindShowsItsTitleColumnsAndButtons)
         bool movesAndHasChart;
     };
     const Case cases[] = {
-        {[&] { RunKeyFunctionList(project.Machines(), main.get()); }, "List of machine keys functions",
-         {"ID", "Description"}, "11", 3, "DialogDefMachineKeyList", false},
-        {[&] { RunMachineList(machine, MachineList::Cycles, main.get()); }, "List of cycles",
-         {"ID", "Description", "Speed (RPM)", "Total time (sec)", "Clamping force (kg)"}, "3", 10,
-         "DialogSequenceList", false},
-        {[&] { RunMachineList(machine, MachineList::CycleGroups, main.get()); }, "List of cycle groups",
-         {"ID", "Description", "Machine cycles"}, "2", 10, "DialogSequenceGroupList", false},
-        {[&] { RunMachineList(machine, MachineList::MachineKeys, main.get()); }, "List of machine keys",
-         {"ID", "Description", "Function"}, "2", 3, "DialogMachineKeyList", false},
-        {[&] { RunMachineList(machine, MachineList::MachineCycles, main.get()); }, "List of machine cycles",
-         {"ID", "Description", "Cycle assigned"}, "2", 3, "DialogMachineSequenceList", false},
-        {[&] { RunPhaseList(*machine.FindCycle(1), main.get()); }, "List of cycle phases",
-         {"ID", "Description", "Speed", "Duration", "Final"}, "3", 10, "DialogProgramList", true},
+        {[&] { RunKeyFunctionList(project.Machines(), main.get()); },
+         "List of machine keys functions",
+         {"ID", "Description"},
+         "11",
+         3,
+         "DialogDefMachineKeyList",
+         false},
+        {[&] { RunMachineList(machine, MachineList::Cycles, main.get()); },
+         "List of cycles",
+         {"ID", "Description", "Speed (RPM)", "Total time (sec)", "Clamping force (kg)"},
+         "3",
+         10,
+         "DialogSequenceList",
+         false},
+        {[&] { RunMachineList(machine, MachineList::CycleGroups, main.get()); },
+         "List of cycle groups",
+         {"ID", "Description", "Machine cycles"},
+         "2",
+         10,
+         "DialogSequenceGroupList",
+         false},
+        {[&] { RunMachineList(machine, MachineList::MachineKeys, main.get()); },
+         "List of machine keys",
+         {"ID", "Description", "Function"},
+         "2",
+         3,
+         "DialogMachineKeyList",
+         false},
+        {[&] { RunMachineList(machine, MachineList::MachineCycles, main.get()); },
+         "List of machine cycles",
+         {"ID", "Description", "Cycle assigned"},
+         "2",
+         3,
+         "DialogMachineSequenceList",
+         false},
+        {[&] { RunPhaseList(*machine.FindCycle(1), main.get()); },
+         "List of cycle phases",
+         {"ID", "Description", "Speed", "Duration", "Final"},
+         "3",
+         10,
+         "DialogProgramList",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
@@ -176,9 +203,9 @@ TEST_F(ElementListTest, AddRefusesInvalidAndTakenIdsAndProposesTheNextFreeOne)
         QString typed;
         QString message;
     };
-    for (const Refused& refused : {Refused{"", "Invalid ID!"}, Refused{"0", "Invalid ID!"},
-                                   Refused{"4294967295", "Invalid ID!"}, Refused{"9999999999", "Invalid ID!"},
-                                   Refused{"1", "ID already existing!"}}) {
+    for (const Refused& refused :
+         {Refused{"", "Invalid ID!"}, Refused{"0", "Invalid ID!"}, Refused{"4294967295", "Invalid ID!"},
+          Refused{"9999999999", "Invalid ID!"}, Refused{"1", "ID already existing!"}}) {
         MessageSeen seen;
         AnswerNextMessage(QMessageBox::Ok, &seen);
         Add(list, refused.typed);
@@ -246,8 +273,8 @@ TEST_F(ElementListTest, ActionsOnNoRowAskToSelectAValidItem)
     CDialogPrjElementList* list = MachineList();
     ASSERT_NE(list, nullptr);
     Table(list)->clearSelection();
-    for (const char* button : {"PrjListModifyButton", "PrjListRemoveButton", "PrjListAddCopyButton",
-                               "PrjListCurrentButton"}) {
+    for (const char* button :
+         {"PrjListModifyButton", "PrjListRemoveButton", "PrjListAddCopyButton", "PrjListCurrentButton"}) {
         const MessageSeen seen = ClickAndAnswer(list, button);
         EXPECT_EQ(seen.title, QStringLiteral("List of machines")) << button;
         EXPECT_EQ(seen.text, QStringLiteral("Select a valid item!")) << button;
@@ -464,7 +491,8 @@ TEST_F(ElementListTest, SaveStoresTheSelectedCyclesInTheLocalTables)
 // with the machine unchanged.
 TEST_F(ElementListTest, AMachineIsBuiltEntirelyThroughTheListsAndSurvivesSaving)
 {
-    ASSERT_EQ(users.Logon(QStringLiteral("Laboratory"), QStringLiteral("brasko")), CUsersContainer::LogonResult::Accepted);
+    ASSERT_EQ(users.Logon(QStringLiteral("Laboratory"), QStringLiteral("brasko")),
+              CUsersContainer::LogonResult::Accepted);
     CDialogPrjElementList* machines = MachineList();
     ASSERT_NE(machines, nullptr);
     Click(machines, "PrjListAddButton");

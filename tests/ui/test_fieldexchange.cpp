@@ -21,10 +21,15 @@ TEST(FieldExchange, WholeNumbersAreReadInFullAndRefusedOutsideTheirRange)
 {
     QLineEdit field;
     const WholeCase clamping[] = {
-        {"70", true, 70, nullptr}, {" 400 ", true, 400, nullptr}, {"69", false, 0, "(70~400)"},
-        {"500", false, 0, "(70~400)"}, {"", false, 0, "(70~400)"}, {"12kg", false, 0, "(70~400)"},
+        {"70", true, 70, nullptr},
+        {" 400 ", true, 400, nullptr},
+        {"69", false, 0, "(70~400)"},
+        {"500", false, 0, "(70~400)"},
+        {"", false, 0, "(70~400)"},
+        {"12kg", false, 0, "(70~400)"},
         // 65606 would wrap to 70 in 16 bits.
-        {"65606", false, 0, "(70~400)"}, {"-70", false, 0, "(70~400)"},
+        {"65606", false, 0, "(70~400)"},
+        {"-70", false, 0, "(70~400)"},
     };
     for (const WholeCase& c : clamping) {
         field.setText(QLatin1String(c.typed));
@@ -43,11 +48,11 @@ TEST(FieldExchange, WholeNumbersAreReadInFullAndRefusedOutsideTheirRange)
     EXPECT_EQ(message, Prefix + QStringLiteral("(0~255)"));
 
     quint32 id = 0;
-    EXPECT_TRUE(ExchangeUInt32(nullptr, id, 1, 4294967294u, FieldDirection::FromWidget, message,
-                               QStringLiteral("4294967294")));
+    EXPECT_TRUE(
+        ExchangeUInt32(nullptr, id, 1, 4294967294u, FieldDirection::FromWidget, message, QStringLiteral("4294967294")));
     EXPECT_EQ(id, 4294967294u);
-    EXPECT_FALSE(ExchangeUInt32(nullptr, id, 1, 4294967294u, FieldDirection::FromWidget, message,
-                                QStringLiteral("4294967295")));
+    EXPECT_FALSE(
+        ExchangeUInt32(nullptr, id, 1, 4294967294u, FieldDirection::FromWidget, message, QStringLiteral("4294967295")));
     EXPECT_EQ(message, Prefix + QStringLiteral("(1~4294967294)"));
 
     qint32 offset = 0;
@@ -77,12 +82,12 @@ TEST(FieldExchange, DecimalsCountAsShownAndSignedSpeedsCompareTheirMagnitude)
         EXPECT_EQ(message, Prefix + QStringLiteral("(50.00~250.00)")) << typed;
     }
     // Without the magnitude rule a negative value is below the range.
-    EXPECT_FALSE(ExchangeFloat(nullptr, value, {0.0f, 100.0f, 1}, FieldDirection::FromWidget, message,
-                               QStringLiteral("-5")));
+    EXPECT_FALSE(
+        ExchangeFloat(nullptr, value, {0.0f, 100.0f, 1}, FieldDirection::FromWidget, message, QStringLiteral("-5")));
     EXPECT_EQ(message, Prefix + QStringLiteral("(0.0~100.0)"));
     // A decimal comma is what a European keyboard types.
-    EXPECT_TRUE(ExchangeFloat(nullptr, value, {0.0f, 100.0f, 2}, FieldDirection::FromWidget, message,
-                              QStringLiteral("1,5")));
+    EXPECT_TRUE(
+        ExchangeFloat(nullptr, value, {0.0f, 100.0f, 2}, FieldDirection::FromWidget, message, QStringLiteral("1,5")));
     EXPECT_FLOAT_EQ(value, 1.5f);
 }
 

@@ -1,12 +1,11 @@
-#include "listtesthelpers.h"
-#include "uifixture.h"
-
 #include "defmachinekeyfunction.h"
+#include "listtesthelpers.h"
 #include "machine.h"
 #include "machinecontainer.h"
 #include "prgmachinekey.h"
 #include "sequence.h"
 #include "sequencegroup.h"
+#include "uifixture.h"
 #include "userscontainer.h"
 
 #include "lists/dialogcomselection.h"
@@ -195,30 +194,33 @@ TEST_F(PropertyDialogTest, OkWithoutChangesKeepsEveryElementAsItWas)
         EXPECT_TRUE(copy == element) << ok;
     };
     QWidget* parent = main.get();
-    acceptUnchanged(original, [parent](Machine& m) { return std::make_unique<CDialogMachineProperties>(m, parent); },
-                    "MachOkButton");
+    acceptUnchanged(
+        original, [parent](Machine& m) { return std::make_unique<CDialogMachineProperties>(m, parent); },
+        "MachOkButton");
     // The cycle's one short phase leaves its total time unused: a warning.
-    acceptUnchanged(*cycle, [parent](Sequence& s) { return std::make_unique<CDialogSequenceProperties>(s, parent); },
-                    "SeqOkButton", true);
-    acceptUnchanged(*cycle->FindPhase(1),
-                    [parent](Program& p) { return std::make_unique<CDialogProgramProperties>(p, parent); },
-                    "PrgOkButton");
-    acceptUnchanged(*original.FindMachineCycle(4),
-                    [parent](MachineSequence& m) {
-                        return std::make_unique<CDialogMachineSequenceProperties>(m, parent);
-                    },
-                    "MsqOkButton");
-    acceptUnchanged(*original.FindCycleGroup(2),
-                    [parent](SequenceGroup& g) { return std::make_unique<CDialogSequenceGroupProperties>(g, parent); },
-                    "GrpOkButton");
-    acceptUnchanged(*original.FindMachineKey(9),
-                    [parent](PrgMachineKey& k) { return std::make_unique<CDialogPrgMachineKeyProperties>(k, parent); },
-                    "KeyOkButton");
+    acceptUnchanged(
+        *cycle, [parent](Sequence& s) { return std::make_unique<CDialogSequenceProperties>(s, parent); }, "SeqOkButton",
+        true);
+    acceptUnchanged(
+        *cycle->FindPhase(1), [parent](Program& p) { return std::make_unique<CDialogProgramProperties>(p, parent); },
+        "PrgOkButton");
+    acceptUnchanged(
+        *original.FindMachineCycle(4),
+        [parent](MachineSequence& m) { return std::make_unique<CDialogMachineSequenceProperties>(m, parent); },
+        "MsqOkButton");
+    acceptUnchanged(
+        *original.FindCycleGroup(2),
+        [parent](SequenceGroup& g) { return std::make_unique<CDialogSequenceGroupProperties>(g, parent); },
+        "GrpOkButton");
+    acceptUnchanged(
+        *original.FindMachineKey(9),
+        [parent](PrgMachineKey& k) { return std::make_unique<CDialogPrgMachineKeyProperties>(k, parent); },
+        "KeyOkButton");
 }
 
 TEST_F(PropertyDialogTest, MachineListsOpenOnTheEditedCopyForUsersWithTheRight)
 {
-    const char* listButtons[] = {"MachParametersButton", "MachOperationButton", "MachCyclesButton",
+    const char* listButtons[] = {"MachParametersButton",    "MachOperationButton",   "MachCyclesButton",
                                  "MachMachineCyclesButton", "MachCycleGroupsButton", "MachMachineKeysButton"};
     {
         Machine copy(*machine);
@@ -227,7 +229,8 @@ TEST_F(PropertyDialogTest, MachineListsOpenOnTheEditedCopyForUsersWithTheRight)
         for (const char* button : listButtons)
             EXPECT_FALSE(Find<QWidget>(&dialog, button)->isVisible()) << button;
     }
-    ASSERT_EQ(users.Logon(QStringLiteral("Laboratory"), QStringLiteral("brasko")), CUsersContainer::LogonResult::Accepted);
+    ASSERT_EQ(users.Logon(QStringLiteral("Laboratory"), QStringLiteral("brasko")),
+              CUsersContainer::LogonResult::Accepted);
     Machine copy(*machine);
     CDialogMachineProperties dialog(copy, main.get());
     dialog.show();
@@ -256,6 +259,10 @@ TEST_F(PropertyDialogTest, MachineListsOpenOnTheEditedCopyForUsersWithTheRight)
 
     Find<QLineEdit>(&dialog, "MachAddressEdit")->setText(QStringLiteral("300"));
     ExpectRefusal(&dialog, "MachOkButton", RangePrefix + QStringLiteral("(0~255)"), "MachAddressEdit");
+    // Where cycles are saved to the local tables, they are saved with the
+    // machine's settings: the cycle list opens only once those are valid.
+    WriteSetting(QStringLiteral("Settings/DatabaseManagement"), true);
+    ExpectRefusal(&dialog, "MachCyclesButton", RangePrefix + QStringLiteral("(0~255)"), "MachAddressEdit");
 }
 
 TEST_F(PropertyDialogTest, MachineCyclesKeysAndGroupsChooseAmongTheMachinesElements)

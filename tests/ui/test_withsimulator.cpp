@@ -1,16 +1,14 @@
-#include "uisimulatorfixture.h"
-
 #include "listtesthelpers.h"
+#include "uisimulatorfixture.h"
 
 #include "lists/dialogprjelementlist.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
 #include <QAction>
-#include <QTableWidget>
-
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 

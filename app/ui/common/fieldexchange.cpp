@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include <cmath>
-#include <type_traits>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -80,8 +80,7 @@ bool ExchangeUInt8(QLineEdit* field, quint8& value, quint8 minimum, quint8 maxim
 {
     // A byte is shown as "%d" like any small number.
     int wide = value;
-    const bool ok =
-        ExchangeWhole<int>(field, wide, minimum, maximum, direction, message, text, "%d");
+    const bool ok = ExchangeWhole<int>(field, wide, minimum, maximum, direction, message, text, "%d");
     if (ok)
         value = static_cast<quint8>(wide);
     return ok;
@@ -109,8 +108,8 @@ bool ExchangeInt32(QLineEdit* field, qint32& value, qint32 minimum, qint32 maxim
     return ExchangeWhole<qint32>(field, value, minimum, maximum, direction, message, text, "%d");
 }
 
-bool ExchangeFloat(QLineEdit* field, float& value, const FloatField& range, FieldDirection direction,
-                   QString& message, const std::optional<QString>& text)
+bool ExchangeFloat(QLineEdit* field, float& value, const FloatField& range, FieldDirection direction, QString& message,
+                   const std::optional<QString>& text)
 {
     if (direction == FieldDirection::ToWidget) {
         Show(field, QString::asprintf("%.*f", range.decimals, static_cast<double>(value)));

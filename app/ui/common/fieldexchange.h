@@ -17,7 +17,10 @@ class QLineEdit;
 // a decimal number; a number within [minimum, maximum] is stored in `value`
 // and true returned; otherwise `value` stays, `message` receives the
 // validation message and false is returned.
-enum class FieldDirection { ToWidget, FromWidget };
+enum class FieldDirection {
+    ToWidget,
+    FromWidget
+};
 
 // Shown as "%d"; read as the low byte of the unsigned number typed.
 bool ExchangeUInt8(QLineEdit* field, quint8& value, quint8 minimum, quint8 maximum, FieldDirection direction,
@@ -41,8 +44,8 @@ struct FloatField
     int decimals;
     bool compareAbsolute = false;
 };
-bool ExchangeFloat(QLineEdit* field, float& value, const FloatField& range, FieldDirection direction,
-                   QString& message, const std::optional<QString>& text = std::nullopt);
+bool ExchangeFloat(QLineEdit* field, float& value, const FloatField& range, FieldDirection direction, QString& message,
+                   const std::optional<QString>& text = std::nullopt);
 
 // The range message of each kind (what follows "... within the range ").
 QString RangeMessage(const QString& rangeText);

@@ -1,7 +1,7 @@
 #include "lists/dialogcomselection.h"
 
-#include "KovrinPlatform.h"
 #include "comminterface.h"
+#include "KovrinPlatform.h"
 #include "machine.h"
 #include "ui_dialogcomselection.h"
 
@@ -119,8 +119,7 @@ void CDialogComSelection::ShowPort(int number)
 
 PortSettings CDialogComSelection::Settings() const
 {
-    return {static_cast<quint8>(ui->ComPortNumberSpin->value()),
-            static_cast<quint32>(ui->ComBaudCombo->currentIndex()),
+    return {static_cast<quint8>(ui->ComPortNumberSpin->value()), static_cast<quint32>(ui->ComBaudCombo->currentIndex()),
             static_cast<quint32>(ui->ComParityCombo->currentIndex()),
             static_cast<quint32>(ui->ComDataBitsCombo->currentIndex()),
             static_cast<quint32>(ui->ComStopBitsCombo->currentIndex())};

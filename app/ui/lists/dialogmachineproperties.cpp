@@ -42,8 +42,7 @@ CDialogMachineProperties::CDialogMachineProperties(Machine& machine, QWidget* pa
     ui->MachChecksumEdit->setText(MachinePropertiesChecksumText(machine));
 
     const CVarenMixApp* app = CVarenMixApp::Instance();
-    const bool mayOpenLists =
-        app && app->Users().CanWrite(this, CUsersContainer::MachinePropertiesWindow, false);
+    const bool mayOpenLists = app && app->Users().CanWrite(this, CUsersContainer::MachinePropertiesWindow, false);
     for (QWidget* button : {ui->MachParametersButton, ui->MachOperationButton, ui->MachCyclesButton,
                             ui->MachMachineCyclesButton, ui->MachCycleGroupsButton, ui->MachMachineKeysButton})
         button->setVisible(mayOpenLists);
@@ -54,8 +53,7 @@ CDialogMachineProperties::CDialogMachineProperties(Machine& machine, QWidget* pa
 
     connect(ui->MachPortEditButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditPort);
     connect(ui->MachCyclesButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycles);
-    connect(ui->MachMachineCyclesButton, &QPushButton::clicked, this,
-            [this] { OpenList(MachineList::MachineCycles); });
+    connect(ui->MachMachineCyclesButton, &QPushButton::clicked, this, [this] { OpenList(MachineList::MachineCycles); });
     connect(ui->MachCycleGroupsButton, &QPushButton::clicked, this, [this] { OpenList(MachineList::CycleGroups); });
     connect(ui->MachMachineKeysButton, &QPushButton::clicked, this, [this] { OpenList(MachineList::MachineKeys); });
     FinishSetup(ui->MachOkButton, ui->MachCancelButton);

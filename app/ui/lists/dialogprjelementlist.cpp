@@ -11,8 +11,8 @@
 #include "common/cyclegraph.h"
 #include "common/graph.h"
 #include "common/graphprinting.h"
-#include "common/printtarget.h"
 #include "common/messagehelpers.h"
+#include "common/printtarget.h"
 #include "common/stringtable.h"
 #include "common/windowdbprompter.h"
 #include "lists/propertyeditor.h"
@@ -57,12 +57,10 @@ CDialogPrjElementList::CDialogPrjElementList(ElementInterface& source, const QSt
     ui->PrjListElementsTable->horizontalHeader()->setStretchLastSection(true);
 
     // Select mode offers the choice only; the list cannot be changed there.
-    for (QWidget* editing : {static_cast<QWidget*>(ui->PrjListIdLabel), static_cast<QWidget*>(ui->PrjListIdEdit),
-                             static_cast<QWidget*>(ui->PrjListAddButton), static_cast<QWidget*>(ui->PrjListAddCopyButton),
-                             static_cast<QWidget*>(ui->PrjListRemoveButton),
-                             static_cast<QWidget*>(ui->PrjListModifyButton),
-                             static_cast<QWidget*>(ui->PrjListFinalButton),
-                             static_cast<QWidget*>(ui->PrjListCurrentButton)})
+    const std::initializer_list<QWidget*> editingControls = {
+        ui->PrjListIdLabel,      ui->PrjListIdEdit,       ui->PrjListAddButton,   ui->PrjListAddCopyButton,
+        ui->PrjListRemoveButton, ui->PrjListModifyButton, ui->PrjListFinalButton, ui->PrjListCurrentButton};
+    for (QWidget* editing : editingControls)
         editing->setVisible(!selectMode);
     ui->PrjListSelectButton->setVisible(selectMode);
     ui->PrjListDefaultButton->hide();

@@ -100,16 +100,15 @@ CPropertyDialog::Refusal CDialogProgramProperties::ReadFields()
     case PhaseSpeedType::Value: {
         // Either direction: the range holds for the speed's magnitude.
         const float factor = limits.DisplayFactor();
-        const FloatField range{std::trunc(limits.MinSpeed()) / factor, std::trunc(limits.MaxSpeed()) / factor,
-                               Decimals, true};
+        const FloatField range{std::trunc(limits.MinSpeed()) / factor, std::trunc(limits.MaxSpeed()) / factor, Decimals,
+                               true};
         if (!ExchangeFloat(ui->PrgSpeedEdit, shownSpeed, range, FieldDirection::FromWidget, message))
             return {ui->PrgSpeedEdit, message};
         speed = StoredUnits<qint16>(shownSpeed, factor, -255, 255);
         break;
     }
     case PhaseSpeedType::PercentOfCycle:
-        if (!ExchangeFloat(ui->PrgSpeedEdit, shownSpeed, {0.0f, 100.0f, Decimals}, FieldDirection::FromWidget,
-                           message))
+        if (!ExchangeFloat(ui->PrgSpeedEdit, shownSpeed, {0.0f, 100.0f, Decimals}, FieldDirection::FromWidget, message))
             return {ui->PrgSpeedEdit, message};
         speed = StoredUnits<qint16>(shownSpeed, ShareFactor, 0, 255);
         break;

@@ -17,8 +17,8 @@ CDialogSequenceGroupProperties::CDialogSequenceGroupProperties(SequenceGroup& gr
     ui->GrpDescriptionEdit->setText(group.Description());
     if (const Machine* machine = group.OwnerMachine()) {
         for (const auto& machineCycle : machine->MachineCycles()) {
-            auto* item = new QListWidgetItem(
-                QString::asprintf("%d-", machineCycle->Id()) + machineCycle->Description(), ui->GrpMachineCyclesList);
+            auto* item = new QListWidgetItem(QString::asprintf("%d-", machineCycle->Id()) + machineCycle->Description(),
+                                             ui->GrpMachineCyclesList);
             item->setData(Qt::UserRole, machineCycle->Id());
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(group.ContainsMachineCycle(machineCycle->Id()) ? Qt::Checked : Qt::Unchecked);
