@@ -189,8 +189,9 @@ std::vector<int> CGraph::HorizontalGridLines() const
     return GridLines(plot.top(), plot.bottom() - plot.top(), horizontalGridStep);
 }
 
-// The labels share the scale of the points: the last label sits where the
-// highest value would, less the reserve.
+// Labels are spread over the scaled length, so that label k of n stands
+// where k/(n+1) of the range is drawn: the cycle chart's times at 25, 50 and
+// 75 percent sit on their own places.
 std::vector<int> CGraph::XLabelPositions() const
 {
     return EvenPlaces(plot.left(), plot.right() - plot.left() - PlotReserve, +1, static_cast<int>(xLabels.size()));
@@ -223,7 +224,7 @@ void CGraph::PaintOn(QPainter& painter) const
 {
     painter.save();
     PaintGrid(painter);
-    PaintFrameAndAxes(painter, 1);
+    PaintFrameAndAxes(painter);
     PaintTexts(painter);
     if (hasContent) {
         for (const auto& tracing : tracings) {
@@ -237,9 +238,9 @@ void CGraph::PaintOn(QPainter& painter) const
     painter.restore();
 }
 
-void CGraph::PaintFrameAndAxes(QPainter& painter, int lineWidth) const
+void CGraph::PaintFrameAndAxes(QPainter& painter) const
 {
-    painter.setPen(QPen(FrameColor, lineWidth));
+    painter.setPen(QPen(FrameColor, 1));
     painter.setBrush(Qt::NoBrush);
     // drawRect(QRect) would outline one pixel beyond right and bottom.
     painter.drawRect(plot.left(), plot.top(), plot.right() - plot.left(), plot.bottom() - plot.top());

@@ -99,7 +99,7 @@ protected:
 
 private:
     void UpdateGeometry();
-    void PaintFrameAndAxes(QPainter& painter, int lineWidth) const;
+    void PaintFrameAndAxes(QPainter& painter) const;
     void PaintGrid(QPainter& painter) const;
     void PaintTexts(QPainter& painter) const;
 
