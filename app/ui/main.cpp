@@ -38,8 +38,12 @@ int main(int argc, char* argv[])
     mainWindow->RefreshTitle();
     mainWindow->showMaximized();
     const QStringList arguments = QCoreApplication::arguments();
+    // Opening a project shows the machine list by itself (when the setting
+    // asks for it); a start without one shows it for the new project.
     if (arguments.size() > 1)
         mainWindow->OpenProjectFile(arguments.at(1));
+    else if (SettingsStore::isAutomaticMachineList())
+        app.ShowWindow(MachineWindow::MachineList, true);
 
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
     const int result = application.exec();

@@ -1,9 +1,14 @@
+#include "listtesthelpers.h"
 #include "uisimulatorfixture.h"
 
+#include "lists/dialogprjelementlist.h"
 #include "shell/varenmix.h"
+#include "shell/varenmixapp.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,24 @@ TEST_F(WithSimulatorTest, TheSampleMachinesPortOpensWhenItBecomesCurrent)
     QFile::link(QStringLiteral("/nonexistent/varenmix-pty"), QDir(PortFolder()).filePath(QStringLiteral("COM1")));
     project.Machines().SetCurrentMachine(1, true);
     EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OPEN ERROR ]"));
+}
+
+// As a technician does it: the project opens with its machine list, and
+// "Connect" on the machine opens its port on the (simulated) mixer.
+TEST_F(WithSimulatorTest, ConnectInTheMachineListOpensThePort)
+{
+    main->OpenProjectFile(WriteSampleProject(1));
+    auto* list = qobject_cast<CDialogPrjElementList*>(app->Window(MachineWindow::MachineList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    UiTest::Find<QTableWidget>(list, "PrjListElementsTable")->selectRow(0);
+    UiTest::Click(list, "PrjListCurrentButton");
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ Sample mixer ]"));
+
+    UiTest::Click(list, "PrjListCurrentOffButton");
+    EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM OFF ]"));
+    EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ No machine ]"));
 }
 
 } // namespace

@@ -2,6 +2,625 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CDialogComSelection</name>
+    <message>
+        <source>Communication port</source>
+        <translation>Porta di comunicazione</translation>
+    </message>
+    <message>
+        <source>Ports found</source>
+        <translation>Porte trovate</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocità (baud)</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parità</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Dispari</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Bit di dati</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Bit di stop</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>1.5</source>
+        <translation>1,5</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogDefMachineKeyProperties</name>
+    <message>
+        <source>Machine key function properties</source>
+        <translation>Proprietà della funzione tasto macchina</translation>
+    </message>
+    <message>
+        <source>Machine keys settings</source>
+        <translation>Impostazioni dei tasti macchina</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogMachineProperties</name>
+    <message>
+        <source>Machine properties</source>
+        <translation>Proprietà della macchina</translation>
+    </message>
+    <message>
+        <source>Machine settings</source>
+        <translation>Impostazioni della macchina</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Machine address</source>
+        <translation>Indirizzo macchina</translation>
+    </message>
+    <message>
+        <source>Communication port</source>
+        <translation>Porta di comunicazione</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocità (baud)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Configuration code</source>
+        <translation>Codice di configurazione</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Funzionamento</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cicli</translation>
+    </message>
+    <message>
+        <source>Machine cycles</source>
+        <translation>Cicli macchina</translation>
+    </message>
+    <message>
+        <source>Cycle groups</source>
+        <translation>Gruppi di cicli</translation>
+    </message>
+    <message>
+        <source>Machine keys</source>
+        <translation>Tasti macchina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogMachineSequenceProperties</name>
+    <message>
+        <source>Machine cycle properties</source>
+        <translation>Proprietà del ciclo macchina</translation>
+    </message>
+    <message>
+        <source>Machine cycle settings</source>
+        <translation>Impostazioni del ciclo macchina</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogPrgMachineKeyProperties</name>
+    <message>
+        <source>Machine key properties</source>
+        <translation>Proprietà del tasto macchina</translation>
+    </message>
+    <message>
+        <source>Machine key settings</source>
+        <translation>Impostazioni del tasto macchina</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Group of cycles</source>
+        <translation>Gruppo di cicli</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogPrjElementList</name>
+    <message>
+        <source>Cycle chart</source>
+        <translation>Grafico del ciclo</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Set as final</source>
+        <translation>Imposta come finale</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogProgramProperties</name>
+    <message>
+        <source>Phase properties</source>
+        <translation>Proprietà della fase</translation>
+    </message>
+    <message>
+        <source>Phase settings</source>
+        <translation>Impostazioni della fase</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Type of speed</source>
+        <translation>Tipo di velocità</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Percent of cycle</source>
+        <translation>Percentuale del ciclo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Type of duration</source>
+        <translation>Tipo di durata</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Optional functions</source>
+        <translation>Funzioni opzionali</translation>
+    </message>
+    <message>
+        <source>Skip phase</source>
+        <translation>Salta fase</translation>
+    </message>
+    <message>
+        <source>Change cycle</source>
+        <translation>Cambio ciclo</translation>
+    </message>
+    <message>
+        <source>Automatic speed sign</source>
+        <translation>Segno della velocità automatica</translation>
+    </message>
+    <message>
+        <source>Positive speed</source>
+        <translation>Velocità positiva</translation>
+    </message>
+    <message>
+        <source>Negative speed</source>
+        <translation>Velocità negativa</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSequenceGroupProperties</name>
+    <message>
+        <source>Cycle group properties</source>
+        <translation>Proprietà del gruppo di cicli</translation>
+    </message>
+    <message>
+        <source>Cycle group settings</source>
+        <translation>Impostazioni del gruppo di cicli</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Machine cycles</source>
+        <translation>Cicli macchina</translation>
+    </message>
+    <message>
+        <source>List to select the machine cycles of the group</source>
+        <translation>Elenco per selezionare i cicli macchina del gruppo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSequenceProperties</name>
+    <message>
+        <source>Cycle properties</source>
+        <translation>Proprietà del ciclo</translation>
+    </message>
+    <message>
+        <source>Cycle settings</source>
+        <translation>Impostazioni del ciclo</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Message 1</source>
+        <translation>Messaggio 1</translation>
+    </message>
+    <message>
+        <source>Message 2</source>
+        <translation>Messaggio 2</translation>
+    </message>
+    <message>
+        <source>Message alignment</source>
+        <translation>Allineamento dei messaggi</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Operating mode</source>
+        <translation>Modo di funzionamento</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Singolo</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiplo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Type of acceleration time</source>
+        <translation>Tipo di tempo di accelerazione</translation>
+    </message>
+    <message>
+        <source>Curr. cycle</source>
+        <translation>Ciclo corr.</translation>
+    </message>
+    <message>
+        <source>Prev. Cycle</source>
+        <translation>Ciclo prec.</translation>
+    </message>
+    <message>
+        <source>Acceleration time (sec)</source>
+        <translation>Tempo di accelerazione (sec)</translation>
+    </message>
+    <message>
+        <source>Type of total time</source>
+        <translation>Tipo di tempo totale</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Trimmer</translation>
+    </message>
+    <message>
+        <source>Total time (sec)</source>
+        <translation>Tempo totale (sec)</translation>
+    </message>
+    <message>
+        <source>Type of clamping force</source>
+        <translation>Tipo di forza di bloccaggio</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Clamping force (kg)</source>
+        <translation>Forza di bloccaggio (kg)</translation>
+    </message>
+    <message>
+        <source>Type of cycle</source>
+        <translation>Tipo di ciclo</translation>
+    </message>
+    <message>
+        <source>Effective mixing time</source>
+        <translation>Tempo di miscelazione effettivo</translation>
+    </message>
+    <message>
+        <source>Real mixing time</source>
+        <translation>Tempo di miscelazione reale</translation>
+    </message>
+    <message>
+        <source>Enable cycle</source>
+        <translation>Abilita ciclo</translation>
+    </message>
+    <message>
+        <source>Cycle phases</source>
+        <translation>Fasi del ciclo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CDialogUserConnection</name>
     <message>
         <source>User Logon</source>
@@ -176,15 +795,15 @@
     </message>
     <message>
         <source> (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation> (RPM)</translation>
     </message>
     <message>
         <source> (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Hz)</translation>
     </message>
     <message>
         <source> (%)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%)</translation>
     </message>
     <message>
         <source>Revolutions/minute</source>
@@ -200,19 +819,19 @@
     </message>
     <message>
         <source>Enter a value lower than the nominal speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore inferiore alla velocità nominale!</translation>
     </message>
     <message>
         <source>Enter a value lower than the max speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore inferiore alla velocità massima!</translation>
     </message>
     <message>
         <source>Enter a value lower than the max time at speed &gt; nominal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore inferiore al tempo massimo a velocità &gt; nominale!</translation>
     </message>
     <message>
         <source>Invalid value. Enter a value within the range </source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido. Inserire un valore compreso nell&apos;intervallo </translation>
     </message>
     <message>
         <source>Invalid file header!</source>
@@ -236,15 +855,15 @@
     </message>
     <message>
         <source>Impossible to set percent duration, because the set speed is higher than the nominal one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare la durata in percentuale, perché la velocità impostata è superiore a quella nominale!</translation>
     </message>
     <message>
         <source> (% cycle)</source>
-        <translation type="unfinished"></translation>
+        <translation> (% ciclo)</translation>
     </message>
     <message>
         <source> (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sec)</translation>
     </message>
     <message>
         <source>Cycle</source>
@@ -252,31 +871,31 @@
     </message>
     <message>
         <source>The ratio between the cycle time and the phase time is not acceptable!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto tra il tempo del ciclo e il tempo della fase non è accettabile!</translation>
     </message>
     <message>
         <source>The sum of phase single times (%) cannot exceed 100%!</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma dei tempi delle singole fasi (%) non può superare il 100%!</translation>
     </message>
     <message>
         <source>The cycle total time has not been fully exploited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo totale del ciclo non è stato sfruttato completamente.</translation>
     </message>
     <message>
         <source>There are one or more phases (duration in %) whose sum is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono una o più fasi (durata in %) la cui somma è zero.</translation>
     </message>
     <message>
         <source>The cycle total time cannot be lower than the sum of the phase single times (sec)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo totale del ciclo non può essere inferiore alla somma dei tempi delle singole fasi (sec)!</translation>
     </message>
     <message>
         <source>One or more phases have time and speed values no longer correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Una o più fasi hanno valori di tempo e velocità non più corretti!</translation>
     </message>
     <message>
         <source>You have exceeded the max no. of consecutive phases carried out at limit speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato superato il numero massimo di fasi consecutive eseguite alla velocità limite.</translation>
     </message>
     <message>
         <source>Invalid ID!</source>
@@ -312,7 +931,7 @@
     </message>
     <message>
         <source>Cycle duration = </source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del ciclo = </translation>
     </message>
     <message>
         <source>Cycle running</source>
@@ -428,7 +1047,7 @@
     </message>
     <message>
         <source>No valid configuration code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun codice di configurazione valido</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -460,15 +1079,15 @@
     </message>
     <message>
         <source>The cycle is already used by one or more machine cycles. Impossible to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ciclo è già usato da uno o più cicli macchina. Impossibile continuare!</translation>
     </message>
     <message>
         <source>The group of cycles is already used by one or more machine keys. Impossible to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gruppo di cicli è già usato da uno o più tasti macchina. Impossibile continuare!</translation>
     </message>
     <message>
         <source>The cycle is already used by one or more group of cycles. Impossible to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ciclo è già usato da uno o più gruppi di cicli. Impossibile continuare!</translation>
     </message>
     <message>
         <source>List of machines</source>
@@ -516,7 +1135,7 @@
     </message>
     <message>
         <source>The function is already used by one or more machine keys. Impossible to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione è già usata da uno o più tasti macchina. Impossibile continuare!</translation>
     </message>
     <message>
         <source>Machine address</source>
@@ -741,6 +1360,66 @@
     <message>
         <source>Action correctly executed</source>
         <translation>Azione eseguita correttamente</translation>
+    </message>
+    <message>
+        <source>Cycle chart</source>
+        <translation>Grafico del ciclo</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>non presente</translation>
+    </message>
+    <message>
+        <source>Select a valid item!</source>
+        <translation>Selezionare un elemento valido!</translation>
+    </message>
+    <message>
+        <source>Error creating the item!</source>
+        <translation>Errore nella creazione dell&apos;elemento!</translation>
+    </message>
+    <message>
+        <source>Delete the selected item?</source>
+        <translation>Eliminare l&apos;elemento selezionato?</translation>
+    </message>
+    <message>
+        <source>Error in item deletion!</source>
+        <translation>Errore nell&apos;eliminazione dell&apos;elemento!</translation>
+    </message>
+    <message>
+        <source>Error while changing the item!</source>
+        <translation>Errore durante la modifica dell&apos;elemento!</translation>
+    </message>
+    <message>
+        <source>Error in setting the final item!</source>
+        <translation>Errore nell&apos;impostazione dell&apos;elemento finale!</translation>
+    </message>
+    <message>
+        <source>Error in opening connection with the current item!</source>
+        <translation>Errore nell&apos;apertura della connessione con l&apos;elemento corrente!</translation>
+    </message>
+    <message>
+        <source>Move the selected item?</source>
+        <translation>Spostare l&apos;elemento selezionato?</translation>
+    </message>
+    <message>
+        <source>Error in moving the item!</source>
+        <translation>Errore nello spostamento dell&apos;elemento!</translation>
+    </message>
+    <message>
+        <source>Close the machine list window!</source>
+        <translation>Chiudere la finestra dell&apos;elenco delle macchine!</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

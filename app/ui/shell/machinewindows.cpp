@@ -1,6 +1,7 @@
 #include "shell/machinewindows.h"
 
 #include "common/dialogex.h"
+#include "lists/dialogprjelementlist.h"
 
 #include <QtGlobal>
 
@@ -20,7 +21,7 @@ const std::array<MachineWindowRow, MachineWindowCount> Table = {{
     {MachineWindow::MachineList,
      {QT_TRANSLATE_NOOP("StringTable", "Machines"),
       QT_TRANSLATE_NOOP("StringTable", "Displays the list of machines"), "project.png", {}},
-     {false, false, false}, nullptr, 0, 0},
+     {false, false, false}, &BuildMachineListWindow, 0, 0},
     {MachineWindow::MachineDataFirst,
      {QT_TRANSLATE_NOOP("StringTable", "Machine configuration data"),
       QT_TRANSLATE_NOOP("StringTable", "Displays machine configuration window"), "config.png", {}},

@@ -6,6 +6,7 @@
 #include "common/dialogex.h"
 #include "common/messagehelpers.h"
 #include "common/stringtable.h"
+#include "lists/dialogprjelementlist.h"
 #include "shell/appversion.h"
 #include "shell/dialoguserconnection.h"
 #include "shell/programfiles.h"
@@ -60,7 +61,7 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
      QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"), nullptr, nullptr},
     {ActionId::KeyFunctions, QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"), nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"), nullptr,
-     nullptr},
+     &VarenMix::KeyFunctionModify},
     {ActionId::About, QT_TRANSLATE_NOOP("StringTable", "About"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+I"),
      QT_TRANSLATE_NOOP("StringTable", "Displays program information"), nullptr, &VarenMix::About},
 };
@@ -283,6 +284,18 @@ void VarenMix::ShowMachineWindow(MachineWindow window)
     if (right && !app.Users().CanRead(this, *right, true))
         return;
     app.ShowWindow(window, true);
+}
+
+void VarenMix::KeyFunctionModify()
+{
+    // Both windows serve their list through the machine container, which
+    // serves one list at a time.
+    const CDialogEx* machineList = app.Window(MachineWindow::MachineList);
+    if (machineList && machineList->isVisible()) {
+        ShowWarning(this, QLatin1String(ProgramName), StringTable::tr("Close the machine list window!"));
+        return;
+    }
+    RunKeyFunctionList(app.GetProject().Machines(), this);
 }
 
 void VarenMix::Exit()

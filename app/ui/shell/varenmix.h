@@ -66,6 +66,9 @@ public slots:
     void ShowMachineWindow(MachineWindow window);
     // The close request of "&Exit".
     void Exit();
+    // The list of key functions, modal; refused while the machine list is
+    // open.
+    void KeyFunctionModify();
     void About();
     void SlotNewCurrentUser();
 

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Takes docs/screenshot-machinelist.png, docs/screenshot-cycleproperties.png
+# and docs/screenshot-phaselist.png: the element lists of the sample project,
+# rendered without a screen. Needs a build (BUILD_DIR, default build/).
+# Usage: docs/make-list-screenshots.sh
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+bin=$(cd "$BUILD_DIR/bin" && pwd)
+
+# Private settings: the windows open at their first-start places and sizes.
+home=$(mktemp -d "${TMPDIR:-/tmp}/varenmix-lists.XXXXXX")
+trap 'rm -rf "$home"' EXIT
+XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" XDG_DATA_HOME="$home/data" \
+    QT_QPA_PLATFORM=offscreen "$bin/varenmix-grab-lists" docs
