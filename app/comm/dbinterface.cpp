@@ -143,7 +143,7 @@ void DeleteStoredPhases(CProgramTable& phases, long machineId, long cycleId)
 {
     for (long phaseId : StoredPhaseIds(machineId, cycleId)) {
         if (!phases.DeleteProgramByID(machineId, cycleId, phaseId))
-            MODEL_LOG();
+            MODEL_LOG("a stored phase could not be deleted");
     }
 }
 
@@ -154,7 +154,7 @@ void AppendPhases(CProgramTable& phases, const Machine& machine, const Sequence&
     for (const std::unique_ptr<Program>& phase : cycle.Phases()) {
         FillPhaseRecord(phases, machine, cycle, *phase, run);
         if (!phases.AppendProgram())
-            MODEL_LOG();
+            MODEL_LOG("a phase record could not be appended");
         if (phase->FinalPhase())
             run = false;
     }
@@ -169,7 +169,7 @@ std::unique_ptr<CWMDB> OpenDatabase()
     auto holder = std::make_unique<CWMDB>();
     const std::string folder = DefaultDataDirectory();
     if (!holder->SetDataDir(folder.c_str()) || !holder->CreateDB()) {
-        MODEL_LOG();
+        MODEL_LOG("the local tables could not be opened");
         return nullptr;
     }
     return holder;
@@ -192,7 +192,7 @@ bool SaveMachineData(DBPrompter& prompter, const Machine& machine)
             return false;
         FillMachineRecord(record, machine);
         if (!(exists ? record.WriteMixerDataByID(machineId) : record.AppendMixerData()))
-            MODEL_LOG();
+            MODEL_LOG("the machine record could not be written");
     }
     cursor.Restore();
     prompter.ShowInformation(ModelTr(MachineSavedText));
@@ -216,7 +216,7 @@ bool SaveCycleData(DBPrompter& prompter, const Machine& machine, const Sequence&
         DeleteStoredPhases(phases, machineId, cycleId);
         FillCycleRecord(cycleRecord, machine, cycle);
         if (!(exists ? cycleRecord.WriteSequenceByID(machineId, cycleId) : cycleRecord.AppendSequence()))
-            MODEL_LOG();
+            MODEL_LOG("the cycle record could not be written");
         AppendPhases(phases, machine, cycle);
     }
     cursor.Restore();
@@ -227,7 +227,7 @@ bool SaveCycleData(DBPrompter& prompter, const Machine& machine, const Sequence&
 bool SaveToDatabase(DBPrompter& prompter, const Machine& machine, const QList<quint32>& cycleIds)
 {
     if (machine.ListKind() != MachineList::Cycles) {
-        MODEL_LOG();
+        MODEL_LOG("the database save was asked of a list that is not the cycles");
         return false;
     }
     if (!SaveMachineData(prompter, machine))
@@ -235,7 +235,7 @@ bool SaveToDatabase(DBPrompter& prompter, const Machine& machine, const QList<qu
     for (quint32 id : cycleIds) {
         const Sequence* cycle = machine.FindCycle(id);
         if (!cycle) {
-            MODEL_LOG();
+            MODEL_LOG("a selected cycle is not in the machine");
             continue;
         }
         if (!SaveCycleData(prompter, machine, *cycle))

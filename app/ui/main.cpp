@@ -6,6 +6,7 @@
 #include "project.h"
 #include "userscontainer.h"
 
+#include "shell/settingsstore.h"
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 

@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousLocalDir = qgetenv("LOCALDIR");
         qputenv("LOCALDIR", folder.path().toLocal8Bit());
-        ModelLog::SetSink([this](const char*, int) { ++logRecords; });
+        ModelLog::SetSink([this](const char*, int, const char*) { ++logRecords; });
         machine.SetId(7);
         machine.SetDescription(QStringLiteral("Lab mixer"));
         machine.SetListKind(MachineList::Cycles);
