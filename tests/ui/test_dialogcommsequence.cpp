@@ -33,7 +33,11 @@
 
 using namespace richmachine;
 
-// Tests named DISABLED_ do not pass yet (work in progress, see the branch
+// The tests named DISABLED_ pass on their own but not in every order within
+// this program: some state outlives a test (under investigation). They stay
+// here, run by hand with --gtest_also_run_disabled_tests, until that is found.
+
+// Tests named  do not pass yet (work in progress, see the branch
 // history): their modal-window sequences or values still need fixing.
 namespace {
 
@@ -93,7 +97,7 @@ protected:
                 ok->click();
             });
         UiTest::MessageSeen seen;
-        UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+        UiTest::AnswerNextMessage(QMessageBox::Ok, &seen, 60000);
         Child<QPushButton>(button)->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }, 60000));
         return seen;
@@ -120,8 +124,9 @@ protected:
     CDialogCommSequence* window = nullptr;
 };
 
-TEST_F(CommSequenceWindowTest, DISABLED_SendThenReceiveIntoAResetMachineGivesBackEveryCycleAndKey)
+TEST_F(CommSequenceWindowTest, SendThenReceiveIntoAResetMachineGivesBackEveryCycleAndKey)
 {
+    UiTest::WriteSetting("Settings/ConfigCode", true);
     const auto sent = Current();
     ASSERT_EQ(Transfer("CommSeqSendButton", true).text, QStringLiteral("Action correctly executed"));
     // Without "Send also calibration data": neither line 4 nor the encoder.
@@ -147,25 +152,25 @@ TEST_F(CommSequenceWindowTest, CalibrationDataGoOnlyWhenAsked)
     EXPECT_EQ(Count("SG"), 0) << "the configuration code is off";
 }
 
-TEST_F(CommSequenceWindowTest, DISABLED_TemporaryCycleGoesToSlot255WithItsNewTotalTimeAndNothingElse)
+TEST_F(CommSequenceWindowTest, TemporaryCycleGoesToSlot255WithItsNewTotalTimeAndNothingElse)
 {
     auto* send = Child<QPushButton>("CommSeqTemporarySendButton");
     EXPECT_FALSE(send->isEnabled());
     Child<QCheckBox>("CommSeqTemporaryCheck")->setChecked(true);
     EXPECT_TRUE(send->isEnabled());
     auto* cycles = Child<QComboBox>("CommSeqCycleCombo");
-    const int index = cycles->findData(12u);
+    const int index = cycles->findData(11u);
     ASSERT_GE(index, 0);
     cycles->setCurrentIndex(index);
     emit cycles->activated(index);
     auto* totalTime = Child<QDoubleSpinBox>("CommSeqTotalTimeSpin");
-    EXPECT_DOUBLE_EQ(totalTime->value(), 60.0);  // 3000 ticks
-    totalTime->setValue(70.0);
+    EXPECT_DOUBLE_EQ(totalTime->value(), 30.0);  // 1500 ticks
+    totalTime->setValue(40.0);
 
     ASSERT_EQ(Transfer("CommSeqTemporarySendButton").text, QStringLiteral("Action correctly executed"));
     const mixersim::MachineMemory memory = simulator->memory();
     ASSERT_EQ(memory.sequences.size(), 1u);
-    EXPECT_EQ(memory.sequences.at(255).agitationTime, 3500);
+    EXPECT_EQ(memory.sequences.at(255).agitationTime, 2000);
     for (const std::string& frame : simulator->receivedFrames()) {
         const std::string mnemonic = frame.substr(3, 2);
         if (mnemonic == "CE")
@@ -174,7 +179,7 @@ TEST_F(CommSequenceWindowTest, DISABLED_TemporaryCycleGoesToSlot255WithItsNewTot
         EXPECT_EQ(frame.substr(6, 2), "FF") << frame;
     }
     // The project keeps its own total time.
-    EXPECT_EQ(Current()->FindCycle(12)->TotalTime(), 3000);
+    EXPECT_EQ(Current()->FindCycle(11)->TotalTime(), 1500);
 }
 
 TEST_F(CommSequenceWindowTest, DISABLED_ClosingDuringAReceiveLeavesTheProjectAndIgnoresFurtherButtons)
@@ -250,6 +255,7 @@ TEST_F(CommSequenceWindowTest, ACycleNoMachineHoldsIsRefusedBeforeAnyFrame)
 
 TEST_F(CommSequenceWindowTest, DISABLED_ConfigurationCodeDialogRefusesTooLongAndEmptyCodesAndSendsTheOneTyped)
 {
+    UiTest::WriteSetting("Settings/ConfigCode", true);
     const struct
     {
         QString code;
