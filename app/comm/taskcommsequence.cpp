@@ -18,14 +18,20 @@
 
 namespace {
 
-// Machine cycle numbers a receive reads, one after the other from the first.
+// Machine cycle numbers and key numbers a receive reads, every one of them:
+// the list windows let a project use any free number, so a send may leave
+// gaps (machine cycles 1, 2 and 5; keys 1, 2 and 9), and a scan that stopped
+// at the first missing number would silently drop what lies behind the gap.
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 254;
+constexpr int kFirstKey = 1;
+constexpr int kLastKey = 255;
 // Settings steps of a full transfer: settings of cycles, lines, (encoder),
 // optional functions, manual data.
 constexpr int kSettingsSteps = 5;
-// The progress range of a receive also counts the reads that find nothing.
-constexpr int kReceiveExtraSteps = 201;
+// A receive makes one read per machine cycle number and per key number
+// whatever the machine holds; only its phase reads are unknown beforehand.
+constexpr int kReceiveScanSteps = (kLastSlot - kFirstSlot + 1) + (kLastKey - kFirstKey + 1);
 constexpr quint32 kNoId = 4294967295u;
 constexpr int kGroupFunction = 1;
 
@@ -250,7 +256,7 @@ QString TaskCommSequence::StartTransfer(bool sending)
         totalSteps = baseSteps + (withCalibration ? kSettingsSteps : kSettingsSteps - 1);
         state = SendSettings;
     } else {
-        totalSteps = baseSteps + kSettingsSteps + kReceiveExtraSteps;
+        totalSteps = kSettingsSteps + kReceiveScanSteps;
         if (machine)
             machine->Reset(true);
         state = ReceiveSettings;
@@ -270,6 +276,10 @@ void TaskCommSequence::Execute()
         state = Idle;
         return;
     }
+    // Each phase read of a receive is one step more than the scan counted:
+    // the range grows with them and ends equal to the steps done.
+    if (current == ReceivePhase)
+        ++totalSteps;
     const bool ok = RunStep();
     StoreResult(ok);
     ++stepsDone;
@@ -409,7 +419,9 @@ bool TaskCommSequence::ReceiveCurrentPhase()
 bool TaskCommSequence::ReceiveCurrentKey()
 {
     const bool ok = CommInterface::ReadKey(keyNumber, keyFunction, keyCodes, keyRead);
-    if (ok && !keyRead)
+    if (ok && keyRead)
+        StoreReceivedKey();
+    if (ok && keyNumber >= kLastKey)
         keysEnded = true;
     return ok;
 }
@@ -437,6 +449,20 @@ void TaskCommSequence::FinishReceivedCycle()
         machineCycle->SetCycleId(cycleId);
         machine->AppendMachineCycle(std::move(machineCycle));
     }
+}
+
+// Done with the cycle of this slot (kept or left out): the next slot, a
+// missing one included, or the keys after the last.
+void TaskCommSequence::NextReceivedSlot()
+{
+    FinishReceivedCycle();
+    if (++slotNumber > kLastSlot) {
+        keyNumber = kFirstKey;
+        state = ReceiveKeys;
+        return;
+    }
+    NewReceivedCycle();
+    state = ReceiveCycle;
 }
 
 void TaskCommSequence::StoreReceivedKey()
@@ -542,9 +568,7 @@ void TaskCommSequence::Advance()
             state = ReceivePhase;
             return;
         }
-        FinishReceivedCycle();
-        keyNumber = 1;
-        state = ReceiveKeys;
+        NextReceivedSlot();
         return;
     case ReceivePhase:
         if (phaseRead) {
@@ -553,17 +577,9 @@ void TaskCommSequence::Advance()
             return;
         }
         receivedPhase.reset();
-        FinishReceivedCycle();
-        if (++slotNumber > kLastSlot) {
-            keyNumber = 1;
-            state = ReceiveKeys;
-            return;
-        }
-        NewReceivedCycle();
-        state = ReceiveCycle;
+        NextReceivedSlot();
         return;
     case ReceiveKeys:
-        StoreReceivedKey();
         ++keyNumber;
         return;
     default:

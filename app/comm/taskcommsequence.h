@@ -74,7 +74,9 @@ public:
     QString StartTransfer(bool send);
 
     State GetState() const;
-    // Executions a send needs (also the progress range of a receive).
+    // Executions a send needs. For a receive: its settings steps and one
+    // read per machine cycle number (1 to 254) and key number (1 to 255),
+    // plus the phase reads made so far; equal to the steps done at the end.
     int TotalSteps() const;
     int StepsDone() const;
     // The text of a step for the window's message label; empty when idle or
@@ -101,6 +103,7 @@ private:
     Sequence* CurrentCycle() const;
     Sequence* NewReceivedCycle();
     void FinishReceivedCycle();
+    void NextReceivedSlot();
     void StoreReceivedKey();
     quint32 GroupWithMembers(std::vector<quint32> members);
 

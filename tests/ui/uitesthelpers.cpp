@@ -33,6 +33,9 @@ namespace {
 struct PendingHandler
 {
     std::function<void(QWidget*)> handler;
+    int timeoutMs;
+    // Runs from the handler's turn: a window may only open once the one
+    // before it was answered.
     QDeadlineTimer deadline;
 };
 std::deque<PendingHandler> pending;
@@ -63,6 +66,8 @@ void Poll()
         if (modal && modal->isVisible() && modal != lastAnswered) {
             PendingHandler next = std::move(pending.front());
             pending.pop_front();
+            if (!pending.empty())
+                pending.front().deadline.setRemainingTime(pending.front().timeoutMs);
             lastAnswered = modal;
             Poll();
             next.handler(modal);
@@ -111,9 +116,9 @@ void WriteSetting(const QString& key, const QVariant& value)
     settings.setValue(key, value);
 }
 
-void OnNextModal(std::function<void(QWidget*)> handler)
+void OnNextModal(std::function<void(QWidget*)> handler, int timeoutMs)
 {
-    pending.push_back({std::move(handler), QDeadlineTimer(5000)});
+    pending.push_back({std::move(handler), timeoutMs, QDeadlineTimer(timeoutMs)});
     Poll();
 }
 
@@ -125,25 +130,27 @@ void ExpectNoPendingModal()
     pending.clear();
 }
 
-void AnswerNextMessage(int button, MessageSeen* seen)
+void AnswerNextMessage(int button, MessageSeen* seen, int timeoutMs)
 {
-    OnNextModal([button, seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            ADD_FAILURE() << "expected a message box, got " << modal->metaObject()->className();
-            modal->close();
-            return;
-        }
-        if (seen)
-            *seen = {box->windowTitle(), box->text()};
-        QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button));
-        if (!answer) {
-            ADD_FAILURE() << "the message box has no such button: " << box->text().toStdString();
-            box->done(QMessageBox::Cancel);
-            return;
-        }
-        answer->click();
-    });
+    OnNextModal(
+        [button, seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                ADD_FAILURE() << "expected a message box, got " << modal->metaObject()->className();
+                modal->close();
+                return;
+            }
+            if (seen)
+                *seen = {box->windowTitle(), box->text()};
+            QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button));
+            if (!answer) {
+                ADD_FAILURE() << "the message box has no such button: " << box->text().toStdString();
+                box->done(QMessageBox::Cancel);
+                return;
+            }
+            answer->click();
+        },
+        timeoutMs);
 }
 
 void SelectFileAndAccept(QFileDialog* dialog, const QString& path)

@@ -45,8 +45,9 @@ void WriteSetting(const QString& key, const QVariant& value);
 
 // Runs handler on the next modal window that opens (a message box, a file
 // dialog, a dialog run with exec()), from inside its event loop. The
-// handler must close the window. Fails the test when none opens in time.
-void OnNextModal(std::function<void(QWidget*)> handler);
+// handler must close the window. Fails the test when none opens within
+// timeoutMs of the handler's turn (the window answered before it closing).
+void OnNextModal(std::function<void(QWidget*)> handler, int timeoutMs = 5000);
 
 // Fails the running test when a handler armed by it is still waiting, and
 // disarms it. Runs after every test.
@@ -60,8 +61,9 @@ struct MessageSeen
 };
 
 // Answers the next message box with the given standard button and records
-// what it showed into seen.
-void AnswerNextMessage(int button, MessageSeen* seen = nullptr);
+// what it showed into seen. A message that ends long work (a transfer)
+// wants a timeout as long as that work may take.
+void AnswerNextMessage(int button, MessageSeen* seen = nullptr, int timeoutMs = 5000);
 
 // Chooses path in a file dialog and accepts it. The dialog loads its folder
 // in the background and then selects the file it started on; the choice is

@@ -2,6 +2,7 @@
 
 #include "common/dialogex.h"
 #include "lists/dialogprjelementlist.h"
+#include "machine/dialogcommsequence.h"
 
 #include <QtGlobal>
 
@@ -46,7 +47,7 @@ const std::array<MachineWindowRow, MachineWindowCount> Table = {{
     {MachineWindow::CommSequence,
      {QT_TRANSLATE_NOOP("StringTable", "Send and receive project"),
       QT_TRANSLATE_NOOP("StringTable", "Displays send and receive project window"), "send.png", {}},
-     {true, true, false}, nullptr, 2, 2},
+     {true, true, false}, &BuildMachineWindow<CDialogCommSequence>, 2, 2},
     {MachineWindow::MachineText,
      {QT_TRANSLATE_NOOP("StringTable", "Machine display messages"),
       QT_TRANSLATE_NOOP("StringTable", "Shows the machine display messages window"), "MachineText.png", {}},
