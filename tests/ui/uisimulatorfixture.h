@@ -23,6 +23,7 @@ protected:
         mixersim::Options options;
         options.comNumber = 1;
         options.portDir = PortFolder().toStdString();
+        options.tickRate = simulatorTickRate;
         simulator = std::make_unique<mixersim::Simulator>(options);
         ASSERT_TRUE(simulator->start()) << simulator->lastError();
         Fixture::SetUp();
@@ -38,6 +39,9 @@ protected:
 
     QString PortFolder() const { return PathOf(QStringLiteral("ports")); }
 
+    // Machine ticks per second; a test that sets 0 in its constructor moves
+    // the machine's clock itself (Simulator::advanceTicks), one step at a time.
+    double simulatorTickRate = 50.0;
     std::unique_ptr<mixersim::Simulator> simulator;
 };
 

@@ -2,7 +2,10 @@
 
 #include "common/dialogex.h"
 #include "lists/dialogprjelementlist.h"
+#include "machine/dialogalarms.h"
 #include "machine/dialogcommsequence.h"
+#include "machine/dialogmachinestatus.h"
+#include "machine/dialogstartstopsequence.h"
 
 #include <QtGlobal>
 
@@ -35,15 +38,15 @@ const std::array<MachineWindowRow, MachineWindowCount> Table = {{
     {MachineWindow::Alarms,
      {QT_TRANSLATE_NOOP("StringTable", "Alarms"),
       QT_TRANSLATE_NOOP("StringTable", "Displays machine alarms window"), "alarms.png", {}},
-     {true, false, false}, nullptr, 3, 1},
+     {true, false, false}, &BuildMachineWindow<CDialogAlarms>, 3, 1},
     {MachineWindow::StartStop,
      {QT_TRANSLATE_NOOP("StringTable", "Start/Stop cycle"),
       QT_TRANSLATE_NOOP("StringTable", "Displays the cycle Start/Stop window"), "StartStop.png", {}},
-     {true, true, false}, nullptr, 1, 1},
+     {true, true, false}, &BuildMachineWindow<CDialogStartStopSequence>, 1, 1},
     {MachineWindow::Status,
      {QT_TRANSLATE_NOOP("StringTable", "Machine status"),
       QT_TRANSLATE_NOOP("StringTable", "Displays the machine status window"), "Status.png", {}},
-     {true, true, false}, nullptr, 4, 1},
+     {true, true, false}, &BuildMachineWindow<CDialogMachineStatus>, 4, 1},
     {MachineWindow::CommSequence,
      {QT_TRANSLATE_NOOP("StringTable", "Send and receive project"),
       QT_TRANSLATE_NOOP("StringTable", "Displays send and receive project window"), "send.png", {}},
