@@ -28,12 +28,16 @@
 namespace {
 
 // The mnemonics of the frames the machine received, in order: "Wi" starts a
-// download, "WI" carries one line.
+// download, "WI" carries one line. The link's own questions whether the
+// machine knows a command ("CE") are left out.
 std::vector<std::string> Mnemonics(const std::vector<std::string>& frames)
 {
     std::vector<std::string> mnemonics;
-    for (const std::string& frame : frames)
-        mnemonics.push_back(frame.size() >= 5 ? frame.substr(3, 2) : frame);
+    for (const std::string& frame : frames) {
+        const std::string mnemonic = frame.size() >= 5 ? frame.substr(3, 2) : frame;
+        if (mnemonic != "CE")
+            mnemonics.push_back(mnemonic);
+    }
     return mnemonics;
 }
 
@@ -173,7 +177,7 @@ TEST_F(FirmwareWindowTest, AOneLineFileGivesTheStartCommandAndThatLine)
     EXPECT_EQ(end.text, QStringLiteral("Action correctly executed"));
     const std::vector<std::string> frames = simulator->receivedFrames();
     ASSERT_EQ(Mnemonics(frames), (std::vector<std::string>{"Wi", "WI"}));
-    EXPECT_NE(frames[1].find(":00000001FF"), std::string::npos);
+    EXPECT_NE(frames.back().find(":00000001FF"), std::string::npos);
 }
 
 // A download once started leaves the machine waiting for a whole image: a
@@ -202,7 +206,7 @@ TEST_F(FirmwareWindowTest, AFileThatIsNotAWholeImageIsRefusedBeforeTheMachineIsT
         EXPECT_FALSE(window->IsTransferRunning()) << c.name;
     }
     QTest::qWait(100);
-    EXPECT_EQ(Frames(), 0u);
+    EXPECT_TRUE(Mnemonics(simulator->receivedFrames()).empty());
 }
 
 TEST_F(FirmwareWindowTest, AnUpdateCannotBeStartedTwiceAndTheStopQuestionDecides)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int FramesOf(const char* mnemonic) const
+    {
+        const auto frames = simulator->receivedFrames();
+        return int(std::count_if(frames.begin(), frames.end(),
+                                 [&](const std::string& frame) { return frame.compare(3, 2, mnemonic) == 0; }));
     }
     // The message numbers of the "Sm" frames, in the order sent.
     std::vector<int> SentNumbers() const
@@ -149,7 +156,7 @@ TEST_F(MessagesWindowTest, AHeaderOnlyFileIsAskedAboutWithZeroAndSendsNothing)
     EXPECT_EQ(overwrite.text,
               QStringLiteral("Number of available messages =0. Overwrite messages already present on the machine?"));
     QTest::qWait(200);
-    EXPECT_TRUE(simulator->receivedFrames().empty());
+    EXPECT_EQ(FramesOf("Dm") + FramesOf("Sm"), 0);
 }
 
 TEST_F(MessagesWindowTest, AMachineWithoutMessagesGivesAHeaderOnlyFile)
@@ -159,7 +166,9 @@ TEST_F(MessagesWindowTest, AMachineWithoutMessagesGivesAHeaderOnlyFile)
     const UiTest::MessageSeen end = Receive(path);
     EXPECT_EQ(end.text, QStringLiteral("Action correctly executed"));
     EXPECT_EQ(ReadFile(path), HeaderOnly());
-    EXPECT_EQ(simulator->receivedFrames().size(), 1u); // the message information alone
+    // The message information alone, and no message read.
+    EXPECT_EQ(FramesOf("Dm"), 1);
+    EXPECT_EQ(FramesOf("Rm"), 0);
 }
 
 TEST_F(MessagesWindowTest, InDemonstrationModeAReceiveGivesTheHundredMadeUpMessages)
