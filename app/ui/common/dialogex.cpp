@@ -28,6 +28,11 @@ bool CDialogEx::IsTransferRunning() const
     return false;
 }
 
+bool CDialogEx::ConfirmStopTransfer()
+{
+    return true;
+}
+
 void CDialogEx::RememberGeometryAs(const QString& name)
 {
     geometryName = name;

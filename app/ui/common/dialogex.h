@@ -21,6 +21,9 @@ public:
     // True while the window runs a transfer that closing it would cut short
     // (a firmware download); the application then tells the user first.
     virtual bool IsTransferRunning() const;
+    // Asks the user, when such a transfer runs, whether it may be cut short;
+    // true when nothing runs or the user agreed.
+    virtual bool ConfirmStopTransfer();
 
     bool RemembersGeometry() const { return rememberGeometry; }
     QString GeometryName() const { return geometryName; }

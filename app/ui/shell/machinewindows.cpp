@@ -4,7 +4,9 @@
 #include "lists/dialogprjelementlist.h"
 #include "machine/dialogalarms.h"
 #include "machine/dialogcommsequence.h"
+#include "machine/dialogmachinefirmware.h"
 #include "machine/dialogmachinestatus.h"
+#include "machine/dialogmachinetextex.h"
 #include "machine/dialogstartstopsequence.h"
 
 #include <QtGlobal>
@@ -54,11 +56,11 @@ const std::array<MachineWindowRow, MachineWindowCount> Table = {{
     {MachineWindow::MachineText,
      {QT_TRANSLATE_NOOP("StringTable", "Machine display messages"),
       QT_TRANSLATE_NOOP("StringTable", "Shows the machine display messages window"), "MachineText.png", {}},
-     {true, true, false}, nullptr, 7, 2},
+     {true, true, false}, BuildMachineWindow<CDialogMachineTextEx>, 7, 2},
     {MachineWindow::MachineFirmware,
      {QT_TRANSLATE_NOOP("StringTable", "Machine firmware"),
       QT_TRANSLATE_NOOP("StringTable", "Displays the send machine firmware window"), "MachineFirmware.png", {}},
-     {true, true, true}, nullptr, 8, 2},
+     {true, true, true}, BuildMachineWindow<CDialogMachineFirmware>, 8, 2},
 }};
 // clang-format on
 

@@ -250,14 +250,30 @@ void VarenMix::RefreshTitle()
     setWindowModified(project.IsModified());
 }
 
+// A window whose transfer closing would cut short (a firmware download) asks
+// first; the user may keep it running.
+bool VarenMix::MayCloseMachineWindows()
+{
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        CDialogEx* window = app.Window(row.id);
+        if (window && !window->ConfirmStopTransfer())
+            return false;
+    }
+    return true;
+}
+
 void VarenMix::NewFile()
 {
+    if (!MayCloseMachineWindows())
+        return;
     app.CloseAllWindows();
     fileCommands.New(this);
 }
 
 void VarenMix::OpenFile()
 {
+    if (!MayCloseMachineWindows())
+        return;
     app.CloseAllWindows();
     fileCommands.Open(this);
 }
@@ -323,6 +339,10 @@ void VarenMix::SlotNewCurrentUser()
 
 void VarenMix::closeEvent(QCloseEvent* event)
 {
+    if (!MayCloseMachineWindows()) {
+        event->ignore();
+        return;
+    }
     // The machine windows close first and stay closed even when the user
     // then cancels: they are rebuilt from the project on their next opening.
     app.CloseAllWindows();

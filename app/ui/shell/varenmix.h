@@ -78,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool MayCloseMachineWindows();
     struct ActionSpec;
     static const ActionSpec ActionTable[ActionCount];
 
