@@ -166,6 +166,19 @@ inline std::unique_ptr<Machine> MakeRichMachine()
     return machine;
 }
 
+// A project is free to leave machine cycle and key numbers unused; the
+// numbers at the far end of each range are the ones a scan reaches last.
+inline std::unique_ptr<Machine> MachineWithGaps()
+{
+    auto machine = MakeRichMachine();
+    AddMachineCycle(*machine, 7, 12);
+    AddMachineCycle(*machine, 254, 11);
+    AddGroup(*machine, 6, {7, 254});
+    AddKey(*machine, 9, 1, 6);
+    AddKey(*machine, 255, 2);
+    return machine;
+}
+
 inline QString Words(std::initializer_list<qint64> values)
 {
     QStringList words;

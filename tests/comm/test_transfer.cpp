@@ -169,19 +169,6 @@ TEST_F(TransferTest, MachineWithoutCyclesGivesOnlyItsKeysGapsIncluded)
     EXPECT_EQ(keys, (std::map<quint32, int>{{1, 3}, {201, 4}}));
 }
 
-// A project is free to leave machine cycle and key numbers unused; the
-// numbers at the far end of each range are the ones a scan reaches last.
-std::unique_ptr<Machine> MachineWithGaps()
-{
-    auto machine = MakeRichMachine();
-    AddMachineCycle(*machine, 7, 12);
-    AddMachineCycle(*machine, 254, 11);
-    AddGroup(*machine, 6, {7, 254});
-    AddKey(*machine, 9, 1, 6);
-    AddKey(*machine, 255, 2);
-    return machine;
-}
-
 TEST_F(TransferTest, ReceiveKeepsCyclesAndKeysBehindUnusedNumbers)
 {
     const auto sent = MachineWithGaps();

@@ -41,27 +41,13 @@ using namespace richmachine;
 // history): their modal-window sequences or values still need fixing.
 namespace {
 
-// Machine cycles and keys behind unused numbers, up to the last of each.
-std::unique_ptr<Machine> MachineWithGaps()
-{
-    auto machine = MakeRichMachine();
-    AddMachineCycle(*machine, 7, 12);
-    AddMachineCycle(*machine, 254, 11);
-    AddGroup(*machine, 6, {7, 254});
-    AddKey(*machine, 9, 1, 6);
-    AddKey(*machine, 255, 2);
-    return machine;
-}
-
 class CommSequenceWindowTest : public UiTest::SimulatorFixture
 {
 protected:
     void SetUp() override
     {
         UiTest::SimulatorFixture::SetUp();
-        CommInterface::ResetState();
-        main->OpenProjectFile(WriteSampleProject(1));
-        ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
+        ConnectSampleMachine();
         SetCurrentMachine(*MachineWithGaps());
         ASSERT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
         app->ShowWindow(MachineWindow::CommSequence, true);

@@ -99,11 +99,7 @@ protected:
     void SetUp() override
     {
         UiTest::SimulatorFixture::SetUp();
-        // The gateway's state lives as long as the process: an item another
-        // test exchanged last would name this test's failures.
-        CommInterface::ResetState();
-        main->OpenProjectFile(WriteSampleProject(1));
-        ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
+        ConnectSampleMachine();
         ASSERT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
     }
 

@@ -28,9 +28,7 @@ protected:
     void SetUp() override
     {
         UiTest::SimulatorFixture::SetUp();
-        CommInterface::ResetState();
-        main->OpenProjectFile(WriteSampleProject(1));
-        ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
+        ConnectSampleMachine();
     }
 
     static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }

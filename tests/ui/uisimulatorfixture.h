@@ -1,8 +1,14 @@
 #pragma once
 
+#include "comminterface.h"
+#include "machinecontainer.h"
 #include "portgateway.h"
 #include "Simulator.h"
 #include "uifixture.h"
+
+#include "shell/varenmix.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QtGlobal>
@@ -38,6 +44,17 @@ protected:
     std::unique_ptr<PortGateway> MakeLink() override { return nullptr; }
 
     QString PortFolder() const { return PathOf(QStringLiteral("ports")); }
+
+    // Opens the sample project and makes its machine 1 (on COM1) current,
+    // which opens the simulator's port. The gateway's state lives as long as
+    // the process: an item another test exchanged last would name this
+    // test's failures, so it starts afresh.
+    void ConnectSampleMachine()
+    {
+        CommInterface::ResetState();
+        main->OpenProjectFile(WriteSampleProject(1));
+        ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
+    }
 
     // Machine ticks per second; a test that sets 0 in its constructor moves
     // the machine's clock itself (Simulator::advanceTicks), one step at a time.
