@@ -6,6 +6,10 @@
 #include "userscontainer.h"
 
 #include "common/fieldexchange.h"
+#include "common/messagehelpers.h"
+#include "common/stringtable.h"
+#include "config/dialogsequenceparameters.h"
+#include "config/machinesettingslock.h"
 #include "lists/dialogprjelementlist.h"
 #include "shell/settingsstore.h"
 #include "shell/varenmixapp.h"
@@ -46,11 +50,10 @@ CDialogMachineProperties::CDialogMachineProperties(Machine& machine, QWidget* pa
     for (QWidget* button : {ui->MachParametersButton, ui->MachOperationButton, ui->MachCyclesButton,
                             ui->MachMachineCyclesButton, ui->MachCycleGroupsButton, ui->MachMachineKeysButton})
         button->setVisible(mayOpenLists);
-    // The cycle parameters and the working data have windows of their own,
-    // still to come.
-    ui->MachParametersButton->setEnabled(false);
+    // The working data have a window of their own, still to come.
     ui->MachOperationButton->setEnabled(false);
 
+    connect(ui->MachParametersButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycleParameters);
     connect(ui->MachPortEditButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditPort);
     connect(ui->MachCyclesButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycles);
     connect(ui->MachMachineCyclesButton, &QPushButton::clicked, this, [this] { OpenList(MachineList::MachineCycles); });
@@ -90,6 +93,14 @@ void CDialogMachineProperties::EditCycles()
     if (SettingsStore::isDatabaseManagement() && !ApplyFields())
         return;
     OpenList(MachineList::Cycles);
+}
+
+void CDialogMachineProperties::EditCycleParameters()
+{
+    if (!MachineAllowsSettingsChange(MachineSettingsStateOf(machine)))
+        ShowInformation(this, windowTitle(), StringTable::tr("Some data will not be modified."));
+    RunCycleParameters(machine, this);
+    ui->MachChecksumEdit->setText(MachinePropertiesChecksumText(machine));
 }
 
 CPropertyDialog::Refusal CDialogMachineProperties::ReadFields()
