@@ -8,6 +8,7 @@
 #include "common/fieldexchange.h"
 #include "common/messagehelpers.h"
 #include "common/stringtable.h"
+#include "config/dialogmachineworkingdata.h"
 #include "config/dialogsequenceparameters.h"
 #include "config/machinesettingslock.h"
 #include "lists/dialogprjelementlist.h"
@@ -50,10 +51,11 @@ CDialogMachineProperties::CDialogMachineProperties(Machine& machine, QWidget* pa
     for (QWidget* button : {ui->MachParametersButton, ui->MachOperationButton, ui->MachCyclesButton,
                             ui->MachMachineCyclesButton, ui->MachCycleGroupsButton, ui->MachMachineKeysButton})
         button->setVisible(mayOpenLists);
-    // The working data have a window of their own, still to come.
-    ui->MachOperationButton->setEnabled(false);
-
     connect(ui->MachParametersButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycleParameters);
+    connect(ui->MachOperationButton, &QPushButton::clicked, this, [this] {
+        RunMachineWorkingData(this->machine, this);
+        ui->MachChecksumEdit->setText(MachinePropertiesChecksumText(this->machine));
+    });
     connect(ui->MachPortEditButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditPort);
     connect(ui->MachCyclesButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycles);
     connect(ui->MachMachineCyclesButton, &QPushButton::clicked, this, [this] { OpenList(MachineList::MachineCycles); });
