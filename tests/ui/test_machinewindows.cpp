@@ -48,6 +48,9 @@ TEST_F(MachineWindowsTest, EveryWindowHasItsActionInTheViewMenuAndTheToolBar)
 {
     const QMenu* view = main->menuBar()->actions().at(1)->menu();
     const QToolBar* toolBar = main->findChild<QToolBar*>();
+    // A user with every right: no window refuses to be built, nor warns.
+    ASSERT_EQ(users.Logon(QStringLiteral("Administrator"), QStringLiteral("KLMVtarnEbsol")),
+              CUsersContainer::LogonResult::Accepted);
     for (const MachineWindowRow& row : MachineWindowTable()) {
         QAction* action = main->Action(row.id);
         ASSERT_NE(action, nullptr) << row.action.text;

@@ -237,7 +237,8 @@ TEST_F(PropertyDialogTest, MachineListsOpenOnTheEditedCopyForUsersWithTheRight)
     ExpectEveryControlNamed(&dialog);
     for (const char* button : listButtons)
         EXPECT_TRUE(Find<QWidget>(&dialog, button)->isVisible()) << button;
-    EXPECT_FALSE(Find<QWidget>(&dialog, "MachParametersButton")->isEnabled());
+    EXPECT_TRUE(Find<QWidget>(&dialog, "MachParametersButton")->isEnabled());
+    EXPECT_TRUE(Find<QWidget>(&dialog, "MachOperationButton")->isEnabled());
     auto* checksum = Find<QLineEdit>(&dialog, "MachChecksumEdit");
     EXPECT_EQ(checksum->text(), MachinePropertiesChecksumText(*machine));
     EXPECT_EQ(checksum->text().size(), 10);

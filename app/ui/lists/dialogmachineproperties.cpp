@@ -6,6 +6,11 @@
 #include "userscontainer.h"
 
 #include "common/fieldexchange.h"
+#include "common/messagehelpers.h"
+#include "common/stringtable.h"
+#include "config/dialogmachineworkingdata.h"
+#include "config/dialogsequenceparameters.h"
+#include "config/machinesettingslock.h"
 #include "lists/dialogprjelementlist.h"
 #include "shell/settingsstore.h"
 #include "shell/varenmixapp.h"
@@ -46,11 +51,11 @@ CDialogMachineProperties::CDialogMachineProperties(Machine& machine, QWidget* pa
     for (QWidget* button : {ui->MachParametersButton, ui->MachOperationButton, ui->MachCyclesButton,
                             ui->MachMachineCyclesButton, ui->MachCycleGroupsButton, ui->MachMachineKeysButton})
         button->setVisible(mayOpenLists);
-    // The cycle parameters and the working data have windows of their own,
-    // still to come.
-    ui->MachParametersButton->setEnabled(false);
-    ui->MachOperationButton->setEnabled(false);
-
+    connect(ui->MachParametersButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycleParameters);
+    connect(ui->MachOperationButton, &QPushButton::clicked, this, [this] {
+        RunMachineWorkingData(this->machine, this);
+        ui->MachChecksumEdit->setText(MachinePropertiesChecksumText(this->machine));
+    });
     connect(ui->MachPortEditButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditPort);
     connect(ui->MachCyclesButton, &QPushButton::clicked, this, &CDialogMachineProperties::EditCycles);
     connect(ui->MachMachineCyclesButton, &QPushButton::clicked, this, [this] { OpenList(MachineList::MachineCycles); });
@@ -90,6 +95,14 @@ void CDialogMachineProperties::EditCycles()
     if (SettingsStore::isDatabaseManagement() && !ApplyFields())
         return;
     OpenList(MachineList::Cycles);
+}
+
+void CDialogMachineProperties::EditCycleParameters()
+{
+    if (!MachineAllowsSettingsChange(MachineSettingsStateOf(machine)))
+        ShowInformation(this, windowTitle(), StringTable::tr("Some data will not be modified."));
+    RunCycleParameters(machine, this);
+    ui->MachChecksumEdit->setText(MachinePropertiesChecksumText(machine));
 }
 
 CPropertyDialog::Refusal CDialogMachineProperties::ReadFields()

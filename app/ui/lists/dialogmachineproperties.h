@@ -44,6 +44,7 @@ private:
     void ShowPort();
     void OpenList(MachineList list);
     void EditCycles();
+    void EditCycleParameters();
 
     std::unique_ptr<Ui::CDialogMachineProperties> ui;
     Machine& machine;

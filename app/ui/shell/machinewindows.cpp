@@ -1,6 +1,8 @@
 #include "shell/machinewindows.h"
 
 #include "common/dialogex.h"
+#include "config/dialogmachinedatafirst.h"
+#include "config/dialogmachinedatasecond.h"
 #include "lists/dialogprjelementlist.h"
 #include "machine/dialogalarms.h"
 #include "machine/dialogcommsequence.h"
@@ -31,12 +33,12 @@ const std::array<MachineWindowRow, MachineWindowCount> Table = {{
     {MachineWindow::MachineDataFirst,
      {QT_TRANSLATE_NOOP("StringTable", "Machine configuration data"),
       QT_TRANSLATE_NOOP("StringTable", "Displays machine configuration window"), "config.png", {}},
-     {true, true, false}, nullptr, 5, 0},
+     {true, true, false}, &BuildMachineWindow<CDialogMachineDataFirst>, 5, 0},
     {MachineWindow::MachineDataSecond,
      {QT_TRANSLATE_NOOP("StringTable", "Machine configuration data (protected)"),
       QT_TRANSLATE_NOOP("StringTable", "Displays protected machine configuration data window"), "config_pro.png",
       CUsersContainer::ConfigurationDataWindow},
-     {true, true, false}, nullptr, 6, 0},
+     {true, true, false}, &BuildMachineWindow<CDialogMachineDataSecond>, 6, 0},
     {MachineWindow::Alarms,
      {QT_TRANSLATE_NOOP("StringTable", "Alarms"),
       QT_TRANSLATE_NOOP("StringTable", "Displays machine alarms window"), "alarms.png", {}},
