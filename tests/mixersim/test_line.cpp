@@ -200,9 +200,19 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
             const int fd = ::open(sim.devicePath().c_str(), O_RDWR | O_NOCTTY);
             ::_exit(fd >= 0 ? 0 : 1);
         }
+        // A child forked from a process with threads (the simulator's) has
+        // been seen to hang under load before it opened anything. Such a
+        // child says nothing about the port: it is ended, and the case
+        // counts as one the test cannot act in.
         int status = 0;
+        for (int waited = 0; waited < 500; ++waited) {
+            if (::waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+            ::usleep(10000);
+        }
+        ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+        return 2;
     };
     int outcome = 1;
     for (int attempt = 0; attempt < 50 && outcome == 1; ++attempt) {

@@ -9,6 +9,7 @@
 #include "common/graph.h"
 #include "common/messagehelpers.h"
 #include "common/stringtable.h"
+#include "config/machinesettingslock.h"
 #include "common/trendchart.h"
 #include "machine/platedistancepicture.h"
 #include "machine/switch.h"
@@ -80,9 +81,20 @@ CDialogMachineStatus::CDialogMachineStatus(CThreadComm& thread, QWidget* parent)
 
     NameControlsForAccessibility(this);
     resize(sizeHint().expandedTo(size()));
+
+    // The cycle parameters may change only while the machine shows its
+    // set-up switches; this window is where the program sees them.
+    SetDipSwitchReader([this]() -> std::optional<quint32> {
+        if (!shown)
+            return std::nullopt;
+        return shown->dipSwitchFlags;
+    });
 }
 
-CDialogMachineStatus::~CDialogMachineStatus() = default;
+CDialogMachineStatus::~CDialogMachineStatus()
+{
+    SetDipSwitchReader({});
+}
 
 template <std::size_t N>
 std::vector<CDialogMachineStatus::PinView>
