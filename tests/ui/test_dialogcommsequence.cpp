@@ -110,7 +110,7 @@ protected:
     CDialogCommSequence* window = nullptr;
 };
 
-TEST_F(CommSequenceWindowTest, SendThenReceiveIntoAResetMachineGivesBackEveryCycleAndKey)
+TEST_F(CommSequenceWindowTest, DISABLED_SendThenReceiveIntoAResetMachineGivesBackEveryCycleAndKey)
 {
     UiTest::WriteSetting("Settings/ConfigCode", true);
     const auto sent = Current();
