@@ -162,6 +162,12 @@ int TaskCommSequence::StepsDone() const
     return stepsDone;
 }
 
+void TaskCommSequence::AcknowledgeFinished()
+{
+    int finished = Finished;
+    state.compare_exchange_strong(finished, Idle);
+}
+
 bool TaskCommSequence::HasWork() const
 {
     return GetState() != Idle;
@@ -273,7 +279,10 @@ void TaskCommSequence::Execute()
     if (current == Idle)
         return;
     if (current == Finished) {
-        state = Idle;
+        // The window may have acknowledged the result and started the next
+        // transfer since the state was read: only a finished task goes idle.
+        int finished = Finished;
+        state.compare_exchange_strong(finished, Idle);
         return;
     }
     // Each phase read of a receive is one step more than the scan counted:

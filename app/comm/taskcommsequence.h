@@ -74,6 +74,10 @@ public:
     QString StartTransfer(bool send);
 
     State GetState() const;
+    // The window has taken the result of a finished transfer: the task is
+    // idle again at once, so that a transfer started right after the closing
+    // message is not refused while the thread has yet to come round.
+    void AcknowledgeFinished();
     // Executions a send needs. For a receive: its settings steps and one
     // read per machine cycle number (1 to 254) and key number (1 to 255),
     // plus the phase reads made so far; equal to the steps done at the end.

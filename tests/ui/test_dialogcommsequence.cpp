@@ -33,12 +33,6 @@
 
 using namespace richmachine;
 
-// The tests named DISABLED_ pass on their own but not in every order within
-// this program: some state outlives a test (under investigation). They stay
-// here, run by hand with --gtest_also_run_disabled_tests, until that is found.
-
-// Tests named  do not pass yet (work in progress, see the branch
-// history): their modal-window sequences or values still need fixing.
 namespace {
 
 class CommSequenceWindowTest : public UiTest::SimulatorFixture
@@ -110,7 +104,7 @@ protected:
     CDialogCommSequence* window = nullptr;
 };
 
-TEST_F(CommSequenceWindowTest, DISABLED_SendThenReceiveIntoAResetMachineGivesBackEveryCycleAndKey)
+TEST_F(CommSequenceWindowTest, SendThenReceiveIntoAResetMachineGivesBackEveryCycleAndKey)
 {
     UiTest::WriteSetting("Settings/ConfigCode", true);
     const auto sent = Current();
@@ -168,7 +162,7 @@ TEST_F(CommSequenceWindowTest, TemporaryCycleGoesToSlot255WithItsNewTotalTimeAnd
     EXPECT_EQ(Current()->FindCycle(11)->TotalTime(), 1500);
 }
 
-TEST_F(CommSequenceWindowTest, DISABLED_ClosingDuringAReceiveLeavesTheProjectAndIgnoresFurtherButtons)
+TEST_F(CommSequenceWindowTest, ClosingDuringAReceiveLeavesTheProjectAndIgnoresFurtherButtons)
 {
     UiTest::WriteSetting("Settings/ConfigCode", false);
     ASSERT_EQ(Transfer("CommSeqSendButton").text, QStringLiteral("Action correctly executed"));
@@ -176,8 +170,9 @@ TEST_F(CommSequenceWindowTest, DISABLED_ClosingDuringAReceiveLeavesTheProjectAnd
 
     UiTest::AnswerNextMessage(QMessageBox::Yes);
     Child<QPushButton>("CommSeqReceiveButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return StepText() == QStringLiteral("Receiving phase data..."); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StepText() == QStringLiteral("Receiving keys data..."); }, 20000));
     EXPECT_GT(Child<QLabel>("CommSeqTimeLabel")->text().size(), 0);
+    UiTest::SaveScreenshot(window, QStringLiteral("commsequence"));
 
     // While it runs, Send and Receive ask nothing (a box would be closed
     // here and noted).
@@ -239,7 +234,7 @@ TEST_F(CommSequenceWindowTest, ACycleNoMachineHoldsIsRefusedBeforeAnyFrame)
     EXPECT_TRUE(Mnemonics().empty());
 }
 
-TEST_F(CommSequenceWindowTest, DISABLED_ConfigurationCodeDialogRefusesTooLongAndEmptyCodesAndSendsTheOneTyped)
+TEST_F(CommSequenceWindowTest, ConfigurationCodeDialogRefusesTooLongAndEmptyCodesAndSendsTheOneTyped)
 {
     UiTest::WriteSetting("Settings/ConfigCode", true);
     const struct
@@ -315,7 +310,7 @@ protected:
     }
 };
 
-TEST_F(DemoCommSequenceWindowTest, DISABLED_SendSucceedsSilentlyAndReceiveResetsTheMachine)
+TEST_F(DemoCommSequenceWindowTest, SendSucceedsSilentlyAndReceiveResetsTheMachine)
 {
     const auto before = Current();
     EXPECT_EQ(Transfer("CommSeqSendButton").text, QStringLiteral("Action correctly executed"));

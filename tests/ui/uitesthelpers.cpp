@@ -182,4 +182,13 @@ QStringList ActionTexts(const QWidget* bar)
     return texts;
 }
 
+void SaveScreenshot(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VARENMIX_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(QStringLiteral("screenshot-%1.png").arg(name));
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
 } // namespace UiTest

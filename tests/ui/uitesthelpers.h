@@ -73,6 +73,12 @@ void SelectFileAndAccept(QFileDialog* dialog, const QString& path);
 // Texts of a menu or tool bar's actions in order, "|" for separators.
 QStringList ActionTexts(const QWidget* bar);
 
+// Saves a picture of window as screenshot-<name>.png into the folder named
+// by VARENMIX_SCREENSHOTS, when it is set, and does nothing otherwise: the
+// documentation's pictures are taken by the window tests at the moment they
+// show (docs/make-window-screenshots.sh).
+void SaveScreenshot(QWidget* window, const QString& name);
+
 } // namespace UiTest
 
 // Lets test failures show Qt strings as text.

@@ -241,19 +241,23 @@ void CDialogCommSequence::UpdateDisplay()
 
 void CDialogCommSequence::Finished()
 {
-    if (!task->Result()) {
+    // Everything the transfer left is read before the task is free for the
+    // next one, which the user may start as soon as the message is closed.
+    const bool ok = task->Result();
+    if (ok && receiving) {
+        if (MachineContainer* machines = ProjectMachines())
+            machines->ReplaceMachine(received->Id(), *received);
+        else
+            VARENMIX_LOG();
+    }
+    task->AcknowledgeFinished();
+    if (!ok) {
         ResetProgress();
         ShowCommError();
         return;
     }
     ui->CommSeqProgress->setValue(ui->CommSeqProgress->maximum());
     ShowTimes();
-    if (receiving) {
-        if (MachineContainer* machines = ProjectMachines())
-            machines->ReplaceMachine(received->Id(), *received);
-        else
-            VARENMIX_LOG();
-    }
     ShowInformation(this, windowTitle(), StringTable::tr("Action correctly executed"));
     ResetProgress();
 }
