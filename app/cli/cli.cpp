@@ -74,7 +74,14 @@ const std::vector<CommandSpec>& Commands()
 {
     static const std::vector<CommandSpec> commands{
         {"ports", "", "json", "[--json]",
-         "List the serial ports: each COM number with the device it opens.", RunPorts},
+         "List the serial ports: each COM number with the device it opens, and the USB adapters by the "
+         "names that stay when they are plugged in elsewhere.",
+         RunPorts},
+        {"ports bind", "N DEVICE", "", "",
+         "Make COMN open DEVICE from now on (a USB adapter is bound by its stable name in "
+         "/dev/serial/by-id); an entry of the port folder that is not a link is never replaced.",
+         RunPortsBind},
+        {"ports unbind", "N", "", "", "Remove the binding of COMN; it opens its own device again.", RunPortsUnbind},
         {"project info", "FILE.vmp", "json", "[--json]",
          "Show the machines of a project with their cycles, phases, machine cycles, groups and keys, "
          "and the validation of every cycle.",

@@ -6,6 +6,8 @@ struct Invocation;
 // The commands of the tool; each returns the process exit code or throws a
 // CliFailure.
 int RunPorts(const Invocation& invocation, CliContext& context);
+int RunPortsBind(const Invocation& invocation, CliContext& context);
+int RunPortsUnbind(const Invocation& invocation, CliContext& context);
 int RunProjectInfo(const Invocation& invocation, CliContext& context);
 int RunProjectCheck(const Invocation& invocation, CliContext& context);
 int RunSend(const Invocation& invocation, CliContext& context);

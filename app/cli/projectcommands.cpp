@@ -3,17 +3,10 @@
 #include "clicontext.h"
 #include "clifailure.h"
 #include "commandline.h"
-#include "comminterface.h"
 #include "jsonoutput.h"
 #include "project.h"
 #include "projectaccess.h"
 #include "projectreport.h"
-
-#include "KovrinPlatform.h"
-
-#include <QJsonArray>
-
-#include <vector>
 
 namespace {
 
@@ -31,32 +24,6 @@ void PrintLines(const CliContext& context, const QStringList& lines)
 }
 
 }  // namespace
-
-int RunPorts(const Invocation&, CliContext& context)
-{
-    std::vector<quint8> ports;
-    if (!CommInterface::ListPorts(ports))
-        throw RefusedFailure(QStringLiteral("The serial ports could not be listed."));
-    QJsonArray list;
-    QStringList lines;
-    for (quint8 port : ports) {
-        const QString device = QString::fromStdString(PortDevicePath(port));
-        list.append(QJsonObject{{QStringLiteral("port"), port},
-                                {QStringLiteral("name"), QStringLiteral("COM%1").arg(port)},
-                                {QStringLiteral("device"), device}});
-        lines << QStringLiteral("COM%1  %2").arg(port).arg(device);
-    }
-    if (context.Json()) {
-        context.Out().Print(JsonText(QJsonObject{{QStringLiteral("portDirectory"), QString::fromStdString(PortDirectory())},
-                                                 {QStringLiteral("ports"), list}}));
-    } else if (lines.isEmpty()) {
-        context.Out().Message(QStringLiteral("No serial port was found (nor any COMn entry in %1).")
-                                  .arg(QString::fromStdString(PortDirectory())));
-    } else {
-        PrintLines(context, lines);
-    }
-    return int(ExitCode::Success);
-}
 
 int RunProjectInfo(const Invocation& invocation, CliContext& context)
 {

@@ -67,6 +67,15 @@ bool OpenPort(const Machine* machine, bool open);
 // number and the device it resolved to; empty after a successful opening.
 QString PortOpenFailureText();
 
+// The device the open port leads to, links followed ("/dev/ttyUSB0");
+// empty while no port is open and in demonstration mode.
+QString OpenDevice();
+// Whether that device has left the system since the port was opened: a USB
+// adapter pulled out, a simulator stopped. Its port is of no more use then.
+bool OpenDeviceGone();
+// Whether the port of `machine` leads to a device that is on the system now.
+bool DevicePresent(const Machine& machine);
+
 // Stops the link's work at once: the exchange in progress ends without
 // waiting for its answer, and every command fails (result 105) without
 // sending anything until Interrupt(false). For a user who cancels while a

@@ -26,6 +26,7 @@ struct GatewayState
     quint32 lastDataChecksum = 0;
     ReadCycleValues lastReadCycleValues;
     QString openFailure; // why the last opening failed; empty after success
+    QString openDevice;  // the device the open port leads to, links followed
 };
 
 // The state is written on the communication thread and read by the windows

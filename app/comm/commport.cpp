@@ -5,7 +5,11 @@
 #include "portfailuretext.h"
 #include "programsettings.h"
 
+#include "KovrinPlatform.h"
+
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 // The port of the current machine: opening and closing it, demonstration
 // mode, stopping a hanging exchange, and the ports present.
@@ -19,6 +23,15 @@ namespace {
 bool ReadDemoSetting()
 {
     return ProgramSettings::ReadFlag(ProgramSettings::kCommunicationDemo);
+}
+
+// The device a port number leads to, every link followed; empty when the
+// number leads nowhere or the device is not there.
+QString PresentDevice(int port)
+{
+    std::error_code error;
+    const std::filesystem::path device = std::filesystem::canonical(PortDevicePath(port), error);
+    return error ? QString() : QString::fromStdString(device.string());
 }
 
 constexpr int kAttempts = 5;
@@ -38,6 +51,7 @@ bool OpenPort(const Machine* machine, bool open)
         // Closing an unopened link is harmless, and it frees a port left open
         // before demonstration mode was switched on.
         Link().CloseCommunication();
+        Update([](GatewayState& state) { state.openDevice.clear(); });
         return true;
     }
     if (Demo())
@@ -56,11 +70,33 @@ bool OpenPort(const Machine* machine, bool open)
         });
         return false;
     }
-    Update([](GatewayState& state) {
+    const QString device = PresentDevice(machine->PortNumber());
+    Update([&](GatewayState& state) {
         state.lastResult = PROT_OK;
         state.openFailure.clear();
+        state.openDevice = device;
     });
     return true;
+}
+
+QString OpenDevice()
+{
+    return Snapshot().openDevice;
+}
+
+// A device node goes with its device: /dev/ttyUSB0 when the adapter is
+// pulled out, /dev/pts/N when the other end of a pseudo-terminal closes. The
+// open descriptor stays, but every write to it fails from then on.
+bool OpenDeviceGone()
+{
+    const QString device = OpenDevice();
+    std::error_code error;
+    return !device.isEmpty() && !std::filesystem::exists(device.toStdString(), error);
+}
+
+bool DevicePresent(const Machine& machine)
+{
+    return !PresentDevice(machine.PortNumber()).isEmpty();
 }
 
 QString PortOpenFailureText()

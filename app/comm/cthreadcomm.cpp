@@ -2,6 +2,8 @@
 
 #include "commgateway.h"
 #include "commtask.h"
+#include "machine.h"
+#include "modeltr.h"
 #include "oneshottask.h"
 #include "portgateway.h"
 
@@ -16,6 +18,11 @@ namespace {
 // a polling window would then keep both threads busy. A short pause after
 // each such execution keeps the pace of a slow line.
 constexpr int kDemoTurnPauseMs = 1;
+
+// While a lost device is awaited, the thread looks for it this often: a
+// look is one stat() of the port's path, cheap enough, and a technician who
+// plugs the adapter back in sees the program carry on within a second.
+constexpr int kDeviceLookIntervalMs = 1000;
 
 } // namespace
 
@@ -83,6 +90,9 @@ bool CThreadComm::SetPort(const Machine* machine, bool open)
     // The link is used by the executions on the thread; changing the port
     // waits until the execution in progress has ended.
     QMutexLocker listLocker(&listLock);
+    // The user's choice ends any wait for a lost device.
+    deviceLost = false;
+    lostDevice.clear();
     if (open && portOpen) {
         if (gateway->OpenPort(machine, false))
             portOpen = false;
@@ -90,6 +100,10 @@ bool CThreadComm::SetPort(const Machine* machine, bool open)
     const bool ok = gateway->OpenPort(machine, open);
     if (ok)
         portOpen = open;
+    if (ok && open && machine) {
+        openMachine = std::make_unique<Machine>(*machine);
+        openMachine->Reset(true);
+    }
     openError = open && !ok;
     UpdatePortText();
     if (portOpen)
@@ -106,9 +120,43 @@ bool CThreadComm::IsPortOpen() const
 // the three port flags are only touched with that lock held.
 void CThreadComm::SetCommResult(bool ok)
 {
+    if (!ok && portOpen && gateway->OpenDeviceGone()) {
+        LoseDevice();
+        return;
+    }
     if (commFailed == !ok)
         return;
     commFailed = !ok;
+    UpdatePortText();
+}
+
+void CThreadComm::LoseDevice()
+{
+    lostDevice = gateway->OpenDevice();
+    gateway->OpenPort(nullptr, false);
+    portOpen = false;
+    openError = true;
+    commFailed = false;
+    deviceLost = true;
+    nextDeviceLook.setRemainingTime(kDeviceLookIntervalMs);
+    UpdatePortText();
+}
+
+// The tasks keep their requests while the port is closed, as they do for a
+// port the user has not opened: they run again on the first turn after.
+void CThreadComm::TryReconnect()
+{
+    nextDeviceLook.setRemainingTime(kDeviceLookIntervalMs);
+    if (!openMachine || !gateway->DevicePresent(*openMachine))
+        return;
+    // A device back but still busy (another program took it) is tried again
+    // at the next look.
+    if (!gateway->OpenPort(openMachine.get(), true))
+        return;
+    portOpen = true;
+    openError = false;
+    deviceLost = false;
+    lostDevice.clear();
     UpdatePortText();
 }
 
@@ -128,11 +176,15 @@ void CThreadComm::UpdatePortText()
                                   : QStringLiteral("COM ON");
     else
         text = gateway->ErrorText();
+    const QString detail = deviceLost
+        ? ModelTr("%1 was disconnected: the port opens again by itself when the device is back.").arg(lostDevice)
+        : QString();
     {
         QMutexLocker textLocker(&textLock);
-        if (text == portText)
+        if (text == portText && detail == portDetail)
             return;
         portText = text;
+        portDetail = detail;
     }
     emit SignalPortTextChanged(text);
 }
@@ -141,6 +193,12 @@ QString CThreadComm::PortText() const
 {
     QMutexLocker textLocker(&textLock);
     return portText;
+}
+
+QString CThreadComm::PortDetail() const
+{
+    QMutexLocker textLocker(&textLock);
+    return portDetail;
 }
 
 void CThreadComm::SetApplicationRunning(bool running)
@@ -194,8 +252,12 @@ void CThreadComm::WaitForWork(const TurnOutcome& outcome)
         while (!stopRequested && !pause.hasExpired())
             wake.wait(&waitLock, pause);
     }
-    if (!outcome.moreWork && !workNotified && !stopRequested)
-        wake.wait(&waitLock);
+    if (!outcome.moreWork && !workNotified && !stopRequested) {
+        if (deviceLost)
+            wake.wait(&waitLock, nextDeviceLook);
+        else
+            wake.wait(&waitLock);
+    }
     workNotified = false;
 }
 
@@ -204,6 +266,8 @@ CThreadComm::TurnOutcome CThreadComm::RunTurn()
     ++turns;
     TurnOutcome outcome;
     QMutexLocker listLocker(&listLock);
+    if (deviceLost && nextDeviceLook.hasExpired())
+        TryReconnect();
     if (tasks.empty()) {
         currentIndex = -1;
         return outcome;

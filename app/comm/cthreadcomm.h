@@ -3,6 +3,7 @@
 #include "cthreadex.h"
 #include "portgateway.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -55,6 +56,9 @@ public:
     // The state of the port for the status label: "COM OFF", "COM ON",
     // "COM DEMO", "COM OPEN ERROR", or the text of the last failure.
     QString PortText() const;
+    // A sentence on the state for the label's tool tip: which device was
+    // lost; empty otherwise.
+    QString PortDetail() const;
 
     // The main window clears this while it closes: no signal is sent after.
     void SetApplicationRunning(bool running);
@@ -87,6 +91,11 @@ private:
     void RemoveTaskLocked(CommTask* task);
     void WaitForWork(const TurnOutcome& outcome);
     void UpdatePortText();
+    // The open port's device has left the system: the port is closed and
+    // the thread looks for the device once a second until it is back.
+    void LoseDevice();
+    // Opens the lost port again when its device is back; under the list lock.
+    void TryReconnect();
 
     std::unique_ptr<PortGateway> gateway;
 
@@ -104,6 +113,14 @@ private:
     bool stopRequested = false;
 
     std::atomic<bool> portOpen{false};
+    // The port settings of the machine whose port is open (its lists left
+    // out), kept to open the port again after its device was lost.
+    std::unique_ptr<Machine> openMachine;
+    // Set while a lost device is awaited (the user's SetPort clears it); the
+    // next look is due at the deadline, which only the thread itself uses.
+    std::atomic<bool> deviceLost{false};
+    QDeadlineTimer nextDeviceLook;
+    QString lostDevice;
     bool openError = false;
     bool commFailed = false;
     std::atomic<bool> applicationRunning{true};
@@ -111,4 +128,5 @@ private:
 
     mutable QMutex textLock;
     QString portText;
+    QString portDetail;
 };

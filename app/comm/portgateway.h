@@ -29,4 +29,13 @@ public:
     // Interrupt(false). Called from another thread than the exchanges. A
     // gateway whose exchanges cannot hang has nothing to do here.
     virtual void Interrupt(bool /*on*/) { }
+    // The device the open port leads to, for the user ("/dev/ttyUSB0").
+    virtual QString OpenDevice() const { return QString(); }
+    // Whether that device has left the system (an adapter pulled out), so
+    // that the port is of no more use until it comes back. A gateway without
+    // devices never loses one.
+    virtual bool OpenDeviceGone() const { return false; }
+    // Whether the port of `machine` leads to a device present now, that is
+    // worth an attempt to open.
+    virtual bool DevicePresent(const Machine& /*machine*/) const { return true; }
 };

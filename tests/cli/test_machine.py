@@ -176,8 +176,10 @@ def test_reset_and_stop_answer_with_the_programs_text(cli, simulator):
 def test_ports_lists_the_simulators_port_with_its_device(cli, simulator):
     result, ports = cli.json("ports")
     assert result.returncode == 0
-    entry = {"port": PORT, "name": f"COM{PORT}", "device": str(simulator.port_dir / f"COM{PORT}")}
-    assert entry in ports["ports"]
+    link = str(simulator.port_dir / f"COM{PORT}")
+    entry = next(entry for entry in ports["ports"] if entry["port"] == PORT)
+    assert (entry["name"], entry["device"], entry["bound"]) == (f"COM{PORT}", link, True)
+    assert entry["resolvesTo"] == os.path.realpath(link)
     assert f"COM{PORT}  {simulator.port_dir}/COM{PORT}" in cli("ports").stdout
 
 

@@ -23,10 +23,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -361,6 +363,43 @@ TEST_F(PropertyDialogTest, ThePortDialogShowsWhereEachPortLeadsAndTakesAnyNumber
     EXPECT_EQ(chosen.port, 250);
     EXPECT_EQ(chosen.baudIndex, 1u);
     EXPECT_EQ(chosen.parityIndex, 2u);
+}
+
+TEST_F(PropertyDialogTest, ThePortDialogBindsANumberToAUsbAdapterByItsStableName)
+{
+    const QString ports = PathOf(QStringLiteral("ports"));
+    const QString byId = PathOf(QStringLiteral("by-id"));
+    ASSERT_TRUE(QDir().mkpath(byId));
+    // /dev/null stands in for the adapter's tty.
+    const QString stableName = byId + QStringLiteral("/usb-FTDI_FT232R_USB_UART_A10K3XYZ-if00-port0");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), stableName));
+    qputenv("MIXPORTDIR", ports.toLocal8Bit());
+
+    CDialogComSelection dialog(PortSettings{9, 3, 0, 0, 2}, SerialDevices({byId, PathOf(QStringLiteral("sys"))}),
+                               main.get());
+    ExpectEveryControlNamed(&dialog);
+    auto* adapters = Find<QComboBox>(&dialog, "ComAdapterCombo");
+    ASSERT_EQ(adapters->count(), 1);
+    EXPECT_EQ(adapters->itemText(0), QStringLiteral("usb-FTDI_FT232R_USB_UART_A10K3XYZ-if00-port0"));
+    auto* unbind = Find<QPushButton>(&dialog, "ComUnbindButton");
+    EXPECT_FALSE(unbind->isEnabled());
+
+    Click(&dialog, "ComBindButton");
+    const QString entry = QDir(ports).filePath(QStringLiteral("COM9"));
+    EXPECT_EQ(QFileInfo(entry).symLinkTarget(), stableName);
+    EXPECT_EQ(Find<QLabel>(&dialog, "ComDeviceText")->text(), QStringLiteral("COM9 (/dev/null, ") + adapters->itemText(0) + ")");
+    EXPECT_GE(Find<QComboBox>(&dialog, "ComPortCombo")->findData(9), 0) << "a bound number is a port found";
+    EXPECT_TRUE(unbind->isEnabled());
+
+    // Replacing a binding asks first; No keeps it.
+    AnswerNextMessage(QMessageBox::No);
+    Click(&dialog, "ComBindButton");
+    EXPECT_TRUE(QFileInfo(entry).isSymLink());
+
+    Click(&dialog, "ComUnbindButton");
+    EXPECT_FALSE(QFileInfo::exists(entry) || QFileInfo(entry).isSymLink());
+    EXPECT_FALSE(unbind->isEnabled());
+    qunsetenv("MIXPORTDIR");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dialogex.h"
+#include "serialdevices.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -40,21 +41,33 @@ QString BaudRateText(quint32 baudIndex);
 // Chooses the serial port and its settings. The ports found on this
 // computer are offered with the device each opens; any other number can
 // still be chosen (a port plugged in later, a machine's port elsewhere) and
-// is shown as not present.
+// is shown as not present. A port number can be bound to a USB adapter by
+// the adapter's stable name, so that it keeps finding the adapter whichever
+// socket it is plugged into.
 class CDialogComSelection : public CDialogEx
 {
     Q_OBJECT
 
 public:
     CDialogComSelection(const PortSettings& settings, QWidget* parent);
+    // With the devices as another tree shows them (tests).
+    CDialogComSelection(const PortSettings& settings, SerialDevices devices, QWidget* parent);
     ~CDialogComSelection() override;
 
     PortSettings Settings() const;
 
 private:
+    void ListPorts();
+    void ListAdapters();
     void ShowPort(int number);
+    // Binds the chosen port number to the chosen USB adapter's stable name,
+    // or removes its binding; the lists then show what the numbers open.
+    void BindAdapter();
+    void Unbind();
+    void AfterBindingChange(const QString& refusal);
 
     std::unique_ptr<Ui::CDialogComSelection> ui;
+    const SerialDevices devices;
 };
 
 // Runs the port dialog; the settings chosen, or nothing when cancelled.

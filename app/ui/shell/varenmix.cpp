@@ -223,9 +223,10 @@ void VarenMix::CreateBackground()
         image->setPixmap(QPixmap(picture));
 }
 
-void VarenMix::SetCommText(const QString& portText)
+void VarenMix::SetCommText(const QString& portText, const QString& detail)
 {
     commLabel->setText(QStringLiteral("[ ") + portText + QStringLiteral(" ]"));
+    commLabel->setToolTip(detail);
 }
 
 void VarenMix::SetUserText(const QString& text)

@@ -48,7 +48,8 @@ public:
 
     // Status bar texts, as the communication thread, the users and the
     // machines report them.
-    void SetCommText(const QString& portText);
+    // The port state in the status bar; detail, when given, is its tool tip.
+    void SetCommText(const QString& portText, const QString& detail = QString());
     void SetUserText(const QString& text);
     void SetMachineText(const QString& text);
     // "<project title> - VarenMIX", from the project, with a "*" after the

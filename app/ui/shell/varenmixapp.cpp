@@ -151,7 +151,7 @@ bool CVarenMixApp::CheckCurrentMachine()
 void CVarenMixApp::SetCommStatusText(const QString& text)
 {
     if (mainWindow)
-        mainWindow->SetCommText(text);
+        mainWindow->SetCommText(text, commThread->PortDetail());
 }
 
 void CVarenMixApp::SetUserText(const QString& text)
