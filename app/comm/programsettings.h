@@ -35,6 +35,9 @@ inline constexpr Flag kConfigCode{"Settings/ConfigCode", true};
 
 // The language of the user interface; empty when absent (built-in texts).
 inline constexpr char kLanguage[] = "Settings/Language";
+// The folder of the last report exported (print and export); the export
+// dialog starts there while it exists.
+inline constexpr char kLastExportFolder[] = "Export/LastFolder";
 // Followed by a dialog's name and "Left", "Top", "Width" or "Height": its
 // remembered place on the screen; 0 when absent.
 inline constexpr char kWindowSizeGroup[] = "WindowSize/";

@@ -33,6 +33,11 @@ bool CDialogEx::ConfirmStopTransfer()
     return true;
 }
 
+QStringList CDialogEx::ReportLines() const
+{
+    return {};
+}
+
 void CDialogEx::RememberGeometryAs(const QString& name)
 {
     geometryName = name;

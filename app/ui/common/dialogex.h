@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 // Base of the program's list, property and machine windows. A derived dialog
 // that names itself with RememberGeometryAs() reopens where the user left
@@ -24,6 +25,9 @@ public:
     // Asks the user, when such a transfer runs, whether it may be cut short;
     // true when nothing runs or the user agreed.
     virtual bool ConfirmStopTransfer();
+    // What the window shows, as lines of a printed or exported report
+    // (report/reportblock.h); empty for a window that lists nothing.
+    virtual QStringList ReportLines() const;
 
     bool RemembersGeometry() const { return rememberGeometry; }
     QString GeometryName() const { return geometryName; }

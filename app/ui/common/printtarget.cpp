@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 
 namespace {
 
@@ -23,6 +24,11 @@ QWidget* MainWindow()
 
 } // namespace
 
+bool PrintTarget::Print(QPrinter& printer, const Renderer& render)
+{
+    return Prepare(printer) && render(printer);
+}
+
 PrintDialogTarget::PrintDialogTarget(QWidget* parent)
     : parent(parent)
 {
@@ -32,6 +38,22 @@ bool PrintDialogTarget::Prepare(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent ? parent : MainWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+PrintPreviewTarget::PrintPreviewTarget(QWidget* parent)
+    : PrintDialogTarget(parent)
+    , parent(parent)
+{
+}
+
+bool PrintPreviewTarget::Print(QPrinter& printer, const Renderer& render)
+{
+    QPrintPreviewDialog preview(&printer, parent ? parent : MainWindow());
+    // The last rendering is the one on the printer chosen with "Print".
+    bool rendered = false;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&render, &rendered](QPrinter* target) { rendered = render(*target); });
+    return preview.exec() == QDialog::Accepted && rendered;
 }
 
 PdfFileTarget::PdfFileTarget(const QString& path)
@@ -53,6 +75,13 @@ PrintTarget& ProgramPrintTarget()
     return installed ? *installed : dialog;
 }
 
+PrintTarget& ProgramPreviewPrintTarget()
+{
+    static PrintPreviewTarget preview;
+    PrintTarget* installed = InstalledTarget().get();
+    return installed ? *installed : preview;
+}
+
 void InstallPrintTarget(std::unique_ptr<PrintTarget> target)
 {
     InstalledTarget() = std::move(target);
@@ -64,13 +93,13 @@ bool PrintDocument(PrintTarget& target, const QString& documentName, const PageP
     printer.setCreator(QStringLiteral("VarenMIX"));
     printer.setPrintProgram(QStringLiteral("VarenMIX"));
     printer.setDocName(documentName);
-    if (!target.Prepare(printer))
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        VARENMIX_LOG();
-        return false;
-    }
-    paint(printer, painter);
-    return painter.end();
+    return target.Print(printer, [&paint](QPrinter& device) {
+        QPainter painter;
+        if (!painter.begin(&device)) {
+            VARENMIX_LOG();
+            return false;
+        }
+        paint(device, painter);
+        return painter.end();
+    });
 }

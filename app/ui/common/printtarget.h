@@ -15,9 +15,15 @@ class QWidget;
 class PrintTarget
 {
 public:
+    // Draws the whole document on a printer; false when it could not.
+    using Renderer = std::function<bool(QPrinter& printer)>;
+
     virtual ~PrintTarget() = default;
     // Sets up printer for one document; false when the user cancelled.
     virtual bool Prepare(QPrinter& printer) = 0;
+    // Prints one document: prepares printer and renders on it once. False
+    // when the user cancelled or rendering failed.
+    virtual bool Print(QPrinter& printer, const Renderer& render);
 };
 
 // The print dialog, modal over parent (the main window when none is given).
@@ -26,6 +32,19 @@ class PrintDialogTarget : public PrintTarget
 public:
     explicit PrintDialogTarget(QWidget* parent = nullptr);
     bool Prepare(QPrinter& printer) override;
+
+private:
+    QWidget* parent;
+};
+
+// The pages shown first in the print preview, modal over parent (the main
+// window when none is given); its "Print" asks with the print dialog. The
+// preview renders as often as it needs (each zoom, each page setup).
+class PrintPreviewTarget : public PrintDialogTarget
+{
+public:
+    explicit PrintPreviewTarget(QWidget* parent = nullptr);
+    bool Print(QPrinter& printer, const Renderer& render) override;
 
 private:
     QWidget* parent;
@@ -46,6 +65,9 @@ private:
 // window, unless another one was installed (tests). Installing null brings
 // the dialog back.
 PrintTarget& ProgramPrintTarget();
+// The same for documents of many pages, which the user sees in the print
+// preview before printing them: the preview, unless a target was installed.
+PrintTarget& ProgramPreviewPrintTarget();
 void InstallPrintTarget(std::unique_ptr<PrintTarget> target);
 
 // Prints one document: a printer with creator and print program "VarenMIX"

@@ -5,6 +5,7 @@
 #include "ui_dialogmachinedatafirst.h"
 
 #include "common/fieldexchange.h"
+#include "report/reportblock.h"
 
 #include <QLineEdit>
 
@@ -27,6 +28,17 @@ CDialogMachineDataFirst::CDialogMachineDataFirst(CThreadComm& thread, QWidget* p
 }
 
 CDialogMachineDataFirst::~CDialogMachineDataFirst() = default;
+
+QStringList CDialogMachineDataFirst::ReportLines() const
+{
+    return ReportBlock(*this)
+        .Add({ui->MacDat1AddressEditLabel, ui->MacDat1Encoder1EditLabel, ui->MacDat1Encoder2EditLabel,
+              ui->MacDat1Encoder3EditLabel, ui->MacDat1Encoder4EditLabel})
+        .Add(ui->MacDat1Line4Group->title(),
+             {ui->MacDat1L4P1XEditLabel, ui->MacDat1L4P1YEditLabel, ui->MacDat1L4P2XEditLabel,
+              ui->MacDat1L4P2YEditLabel})
+        .Lines();
+}
 
 QList<QWidget*> CDialogMachineDataFirst::EditableFields() const
 {

@@ -23,6 +23,8 @@ public:
     CDialogMachineDataFirst(CThreadComm& thread, QWidget* parent);
     ~CDialogMachineDataFirst() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     void ShowTaskRecord(bool force) override;
     void ForgetShownRecord() override;

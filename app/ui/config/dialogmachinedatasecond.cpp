@@ -6,6 +6,7 @@
 #include "userscontainer.h"
 
 #include "common/fieldexchange.h"
+#include "report/reportblock.h"
 #include "shell/varenmixapp.h"
 
 #include <QLabel>
@@ -48,6 +49,18 @@ CDialogMachineDataSecond::CDialogMachineDataSecond(CThreadComm& thread, QWidget*
 }
 
 CDialogMachineDataSecond::~CDialogMachineDataSecond() = default;
+
+QStringList CDialogMachineDataSecond::ReportLines() const
+{
+    ReportBlock block(*this);
+    // Each counter and threshold under the name its row and column give it.
+    for (const QLineEdit* number : NumberFields())
+        block.Add(number->accessibleName(), number);
+    return block
+        .Add({ui->MacDat2Message1EditLabel, ui->MacDat2Message2EditLabel, ui->MacDat2Message3EditLabel,
+              ui->MacDat2Message4EditLabel})
+        .Lines();
+}
 
 QList<QLineEdit*> CDialogMachineDataSecond::NumberFields() const
 {

@@ -27,6 +27,8 @@ public:
     CDialogMachineDataSecond(CThreadComm& thread, QWidget* parent);
     ~CDialogMachineDataSecond() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     void ShowTaskRecord(bool force) override;
     void ForgetShownRecord() override;

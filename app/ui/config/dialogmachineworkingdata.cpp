@@ -4,6 +4,7 @@
 
 #include "common/fieldexchange.h"
 #include "common/graph.h"
+#include "report/reportblock.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -80,6 +81,29 @@ CDialogMachineWorkingData::CDialogMachineWorkingData(Machine& machine, QWidget* 
 }
 
 CDialogMachineWorkingData::~CDialogMachineWorkingData() = default;
+
+QStringList CDialogMachineWorkingData::ReportLines() const
+{
+    ReportBlock block(*this);
+    block.Add(ui->MacWrkR0Group->title(),
+              {ui->MacWrkR0P1XEditLabel, ui->MacWrkR0P1YEditLabel, ui->MacWrkR0P2XEditLabel, ui->MacWrkR0P2YEditLabel});
+    block.Add(ui->MacWrkR1Group->title(),
+              {ui->MacWrkR1P1XEditLabel, ui->MacWrkR1P1YEditLabel, ui->MacWrkR1P2XEditLabel, ui->MacWrkR1P2YEditLabel});
+    block.Add(ui->MacWrkR4Group->title(),
+              {ui->MacWrkR4P1XEditLabel, ui->MacWrkR4P1YEditLabel, ui->MacWrkR4P2XEditLabel, ui->MacWrkR4P2YEditLabel});
+    block.Add(ui->MacWrkAutomaticVelocityCheckBox);
+    block.Add(ui->MacWrkR3Group->title(),
+              {ui->MacWrkR3P1XEditLabel, ui->MacWrkR3P1YEditLabel, ui->MacWrkR3P2XEditLabel, ui->MacWrkR3P2YEditLabel});
+    block.Add({ui->MacWrkManualMaxEditLabel, ui->MacWrkManualMinEditLabel, ui->MacWrkEncoder3EditLabel,
+               ui->MacWrkEncoder1EditLabel, ui->MacWrkEncoder4EditLabel, ui->MacWrkEncoder2EditLabel});
+    for (const QCheckBox* option : {ui->MacWrkOption5CheckBox, ui->MacWrkOption4CheckBox, ui->MacWrkOption3CheckBox,
+                                    ui->MacWrkOption2CheckBox, ui->MacWrkOption1CheckBox, ui->MacWrkOption0CheckBox})
+        block.Add(option);
+    return block.Add(ui->MacWrkRollerShutterCheckBox)
+        .Add(ui->MacWrkOpeningStepsEditLabel)
+        .Add(ui->MacWrkPullOutPlateCheckBox)
+        .Lines();
+}
 
 CDialogMachineWorkingData::PointFields CDialogMachineWorkingData::Points(LineIndex line) const
 {

@@ -27,6 +27,8 @@ public:
     CDialogMachineWorkingData(Machine& machine, QWidget* parent);
     ~CDialogMachineWorkingData() override;
 
+    QStringList ReportLines() const override;
+
     // The charts as drawn: lines 0 and 1, line 4, the speed line.
     const CGraph& LinesChart() const { return *linesChart; }
     const CGraph& Line4Chart() const { return *line4Chart; }

@@ -6,6 +6,7 @@
 
 #include "common/fieldexchange.h"
 #include "config/machinesettingslock.h"
+#include "report/reportblock.h"
 #include "shell/varenmixapp.h"
 
 #include <QDoubleSpinBox>
@@ -64,6 +65,15 @@ CDialogSequenceParameters::CDialogSequenceParameters(Machine& machine, QWidget* 
 }
 
 CDialogSequenceParameters::~CDialogSequenceParameters() = default;
+
+QStringList CDialogSequenceParameters::ReportLines() const
+{
+    return ReportBlock(*this)
+        .Add({ui->SeqParVelUDMComboBoxLabel, ui->SeqParRPMFactorEditLabel, ui->SeqParHertzFactorEditLabel,
+              ui->SeqParMinVelSpinBoxLabel, ui->SeqParNomVelSpinBoxLabel, ui->SeqParMaxVelSpinBoxLabel,
+              ui->SeqParMaxTimeMaxVelEditLabel, ui->SeqParMaxTimeNomVelEditLabel, ui->SeqParPhasesLimitEditLabel})
+        .Lines();
+}
 
 void CDialogSequenceParameters::ShowParameters(const CycleParameters& shown)
 {

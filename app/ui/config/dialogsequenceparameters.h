@@ -32,6 +32,8 @@ public:
     CDialogSequenceParameters(Machine& machine, QWidget* parent);
     ~CDialogSequenceParameters() override;
 
+    QStringList ReportLines() const override;
+
     // The value fields accept input (the enabling rule held at opening).
     bool IsEditable() const { return editable; }
 

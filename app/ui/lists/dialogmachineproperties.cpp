@@ -12,6 +12,7 @@
 #include "config/dialogsequenceparameters.h"
 #include "config/machinesettingslock.h"
 #include "lists/dialogprjelementlist.h"
+#include "report/reportblock.h"
 #include "shell/settingsstore.h"
 #include "shell/varenmixapp.h"
 
@@ -65,6 +66,16 @@ CDialogMachineProperties::CDialogMachineProperties(Machine& machine, QWidget* pa
 }
 
 CDialogMachineProperties::~CDialogMachineProperties() = default;
+
+QStringList CDialogMachineProperties::ReportLines() const
+{
+    ReportBlock block(*this);
+    block.Add({ui->MachIdEditLabel, ui->MachDescriptionEditLabel, ui->MachAddressEditLabel, ui->MachPortEditLabel,
+               ui->MachBaudEditLabel});
+    if (!ui->MachConfigCodeGroup->isHidden())
+        block.Add(ui->MachConfigCodeGroup->title(), ui->MachConfigCodeEdit);
+    return block.Add(ui->MachChecksumEditLabel).Lines();
+}
 
 void CDialogMachineProperties::ShowPort()
 {

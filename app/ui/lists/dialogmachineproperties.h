@@ -36,6 +36,8 @@ public:
     CDialogMachineProperties(Machine& machine, QWidget* parent);
     ~CDialogMachineProperties() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     Refusal ReadFields() override;
 

@@ -6,6 +6,7 @@
 #include "ui_dialogmachinesequenceproperties.h"
 
 #include "common/stringtable.h"
+#include "report/reportblock.h"
 
 namespace {
 constexpr quint32 NoCycle = 4294967295u;
@@ -30,6 +31,11 @@ CDialogMachineSequenceProperties::CDialogMachineSequenceProperties(MachineSequen
 }
 
 CDialogMachineSequenceProperties::~CDialogMachineSequenceProperties() = default;
+
+QStringList CDialogMachineSequenceProperties::ReportLines() const
+{
+    return ReportBlock(*this).Add({ui->MsqIdEditLabel, ui->MsqDescriptionEditLabel, ui->MsqCycleComboLabel}).Lines();
+}
 
 CPropertyDialog::Refusal CDialogMachineSequenceProperties::ReadFields()
 {

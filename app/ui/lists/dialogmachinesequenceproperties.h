@@ -20,6 +20,8 @@ public:
     CDialogMachineSequenceProperties(MachineSequence& machineCycle, QWidget* parent);
     ~CDialogMachineSequenceProperties() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     Refusal ReadFields() override;
 

@@ -8,6 +8,7 @@
 #include "ui_dialogprgmachinekeyproperties.h"
 
 #include "common/stringtable.h"
+#include "report/reportblock.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ CDialogPrgMachineKeyProperties::CDialogPrgMachineKeyProperties(PrgMachineKey& ke
 }
 
 CDialogPrgMachineKeyProperties::~CDialogPrgMachineKeyProperties() = default;
+
+QStringList CDialogPrgMachineKeyProperties::ReportLines() const
+{
+    return ReportBlock(*this)
+        .Add({ui->KeyIdEditLabel, ui->KeyDescriptionEditLabel, ui->KeyFunctionComboLabel, ui->KeyGroupComboLabel})
+        .Lines();
+}
 
 bool CDialogPrgMachineKeyProperties::ChosenFunctionNeedsGroup() const
 {

@@ -20,6 +20,8 @@ public:
     CDialogPrgMachineKeyProperties(PrgMachineKey& key, QWidget* parent);
     ~CDialogPrgMachineKeyProperties() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     Refusal ReadFields() override;
 

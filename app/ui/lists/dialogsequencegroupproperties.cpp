@@ -5,6 +5,8 @@
 #include "sequencegroup.h"
 #include "ui_dialogsequencegroupproperties.h"
 
+#include "report/reportblock.h"
+
 #include <QListWidgetItem>
 
 CDialogSequenceGroupProperties::CDialogSequenceGroupProperties(SequenceGroup& group, QWidget* parent)
@@ -29,6 +31,14 @@ CDialogSequenceGroupProperties::CDialogSequenceGroupProperties(SequenceGroup& gr
 }
 
 CDialogSequenceGroupProperties::~CDialogSequenceGroupProperties() = default;
+
+QStringList CDialogSequenceGroupProperties::ReportLines() const
+{
+    return ReportBlock(*this)
+        .Add({ui->GrpIdEditLabel, ui->GrpDescriptionEditLabel})
+        .Add(ui->GrpMachineCyclesGroup->title(), ui->GrpMachineCyclesList)
+        .Lines();
+}
 
 CPropertyDialog::Refusal CDialogSequenceGroupProperties::ReadFields()
 {

@@ -20,6 +20,8 @@ public:
     CDialogSequenceGroupProperties(SequenceGroup& group, QWidget* parent);
     ~CDialogSequenceGroupProperties() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     Refusal ReadFields() override;
 

@@ -7,6 +7,7 @@
 #include "common/fieldexchange.h"
 #include "common/messagehelpers.h"
 #include "lists/dialogprjelementlist.h"
+#include "report/reportblock.h"
 
 #include <QtMath>
 
@@ -44,6 +45,18 @@ CDialogSequenceProperties::CDialogSequenceProperties(Sequence& cycle, QWidget* p
 }
 
 CDialogSequenceProperties::~CDialogSequenceProperties() = default;
+
+QStringList CDialogSequenceProperties::ReportLines() const
+{
+    return ReportBlock(*this)
+        .Add({ui->SeqIdEditLabel, ui->SeqDescriptionEditLabel, ui->SeqMessage1EditLabel, ui->SeqMessage2EditLabel,
+              ui->SeqAlignmentComboLabel, ui->SeqModeComboLabel, ui->SeqSpeedEditLabel,
+              ui->SeqAccelerationTypeComboLabel, ui->SeqAccelerationEditLabel, ui->SeqTotalTimeTypeComboLabel,
+              ui->SeqTotalTimeEditLabel, ui->SeqClampingTypeComboLabel, ui->SeqClampingEditLabel,
+              ui->SeqCycleTypeComboLabel})
+        .Add(ui->SeqEnabledCheck)
+        .Lines();
+}
 
 void CDialogSequenceProperties::ShowSettings(const Sequence& values)
 {

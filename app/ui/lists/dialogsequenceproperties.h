@@ -25,6 +25,8 @@ public:
     CDialogSequenceProperties(Sequence& cycle, QWidget* parent);
     ~CDialogSequenceProperties() override;
 
+    QStringList ReportLines() const override;
+
 protected:
     Refusal ReadFields() override;
     Refusal CheckElement() override;

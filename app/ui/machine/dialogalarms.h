@@ -32,7 +32,7 @@ public:
     QStringList AlarmTexts() const { return alarmList.Texts(); }
     QStringList StatusTexts() const { return statusList.Texts(); }
     // The window's lines for printing and export.
-    QStringList ReportLines() const;
+    QStringList ReportLines() const override;
 
 protected:
     void UpdateDisplay() override;

@@ -13,6 +13,7 @@
 #include "common/trendchart.h"
 #include "machine/platedistancepicture.h"
 #include "machine/switch.h"
+#include "report/reportblock.h"
 #include "shell/varenmixapp.h"
 
 #include <QFileDialog>
@@ -119,6 +120,27 @@ CDialogMachineStatus::MakePinFields(QGridLayout* grid, const MachineStatusText::
         views.push_back({field, pins[i].bit});
     }
     return views;
+}
+
+QStringList CDialogMachineStatus::ReportLines() const
+{
+    ReportBlock block(*this);
+    block.Add({ui->StatusVersionLabel, ui->StatusTypeLabel, ui->StatusCycleLabel, ui->StatusPhaseLabel,
+               ui->StatusMessage1Label, ui->StatusMessage2Label, ui->StatusTrimmerLabel, ui->StatusCurrentLabel,
+               ui->StatusBridgeVoltageLabel, ui->StatusBridgeMaxCurrentLabel, ui->StatusPwmLabel, ui->StatusPulsesLabel,
+               ui->StatusMmLabel, ui->StatusSpeedLabel, ui->StatusRemainingLabel});
+    block.Add(ui->StatusRemainingClockEdit->accessibleName(), ui->StatusRemainingClockEdit);
+    for (const auto& [group, pins] :
+         {std::pair{ui->StatusInputGroup, &inputPins}, {ui->StatusOutputGroup, &outputPins}})
+        for (const PinView& pin : *pins)
+            block.Add(ReportBlock::InGroup(group->title(), pin.field->accessibleName()), pin.field);
+    // The switches are a picture: their states are written out, numbered
+    // from 1 as on the machine's bank.
+    const QString switchGroup = ui->StatusSwitchGroup->title();
+    for (int i = 0; i < Switch::Count; ++i)
+        block.AddText(ReportBlock::InGroup(switchGroup, QString::number(i + 1)),
+                      MachineStatusText::OnOff(switches->IsOn(i)));
+    return block.Lines();
 }
 
 void CDialogMachineStatus::Refresh()

@@ -39,6 +39,8 @@ public:
     CDialogMachineStatus(CThreadComm& thread, QWidget* parent = nullptr);
     ~CDialogMachineStatus() override;
 
+    QStringList ReportLines() const override;
+
     // Takes the current machine's maximum height as the scale of the plate
     // distance picture.
     void Refresh() override;

@@ -7,6 +7,7 @@
 #include "common/messagehelpers.h"
 #include "common/stringtable.h"
 #include "lists/dialogprjelementlist.h"
+#include "report/reportcommands.h"
 #include "shell/appversion.h"
 #include "shell/dialoguserconnection.h"
 #include "shell/programfiles.h"
@@ -47,14 +48,15 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
     {ActionId::SaveAs, QT_TRANSLATE_NOOP("StringTable", "Sa&ve as"), nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Saves the project with a new name"), nullptr, &VarenMix::SaveFileAs},
     {ActionId::ExportProject, QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr, nullptr},
+     QT_TRANSLATE_NOOP("StringTable", "Export project"), nullptr, &VarenMix::ExportProject},
     {ActionId::ExportData, QT_TRANSLATE_NOOP("StringTable", "Export data"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Saves data of some windows as a text file"), nullptr, nullptr},
+     QT_TRANSLATE_NOOP("StringTable", "Saves data of some windows as a text file"), nullptr,
+     &VarenMix::ExportWindows},
     {ActionId::PrintProject, QT_TRANSLATE_NOOP("StringTable", "Prin&t project"),
      QT_TRANSLATE_NOOP("StringTable", "Ctrl+P"), QT_TRANSLATE_NOOP("StringTable", "Prints the project"), nullptr,
-     nullptr},
+     &VarenMix::Print},
     {ActionId::PrintData, QT_TRANSLATE_NOOP("StringTable", "Print data"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Prints data of some windows"), nullptr, nullptr},
+     QT_TRANSLATE_NOOP("StringTable", "Prints data of some windows"), nullptr, &VarenMix::PrintWindows},
     {ActionId::Exit, QT_TRANSLATE_NOOP("StringTable", "&Exit"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+E"),
      QT_TRANSLATE_NOOP("StringTable", "Quits the application; prompts to save project"), nullptr, &VarenMix::Exit},
     {ActionId::Options, QT_TRANSLATE_NOOP("StringTable", "Options"), nullptr,
@@ -293,6 +295,26 @@ void VarenMix::SaveFile()
 void VarenMix::SaveFileAs()
 {
     fileCommands.SaveAs(this);
+}
+
+void VarenMix::ExportProject()
+{
+    ::ExportProject(app, this);
+}
+
+void VarenMix::ExportWindows()
+{
+    ExportWindowData(app, this);
+}
+
+void VarenMix::Print()
+{
+    PrintProject(app);
+}
+
+void VarenMix::PrintWindows()
+{
+    PrintWindowData(app, this);
 }
 
 void VarenMix::ShowMachineWindow(MachineWindow window)

@@ -63,6 +63,12 @@ public slots:
     void OpenFile();
     void SaveFile();
     void SaveFileAs();
+    // The project and the data of the open machine windows, printed or
+    // exported as text (report/reportcommands.h).
+    void ExportProject();
+    void ExportWindows();
+    void Print();
+    void PrintWindows();
     // Shows a machine window, once the user's rights allow it.
     void ShowMachineWindow(MachineWindow window);
     // The close request of "&Exit".
