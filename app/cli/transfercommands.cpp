@@ -6,9 +6,11 @@
 #include "comminterface.h"
 #include "jsonoutput.h"
 #include "machine.h"
+#include "machinebackup.h"
 #include "machinecomparison.h"
 #include "machinesession.h"
 #include "modelmath.h"
+#include "programsettings.h"
 #include "project.h"
 #include "projectaccess.h"
 #include "taskcommsequence.h"
@@ -161,7 +163,22 @@ int RunSend(const Invocation& invocation, CliContext& context)
 
     const bool withCalibration = invocation.Has("calibration");
     const Machine sent(*copy);
+    if (invocation.Has("backup") && invocation.Has("no-backup"))
+        throw UsageFailure(QStringLiteral("Choose either --backup or --no-backup."));
     const std::unique_ptr<MachineSession> session = context.Connect(*copy);
+    if (invocation.Has("backup")) {
+        // What the send overwrites is read and kept before the first write;
+        // without a backup nothing is sent.
+        const Machine held = ReceiveMachine(*project, sent, *session, context, QStringLiteral("nothing was sent."));
+        const QVariant kept = ProgramSettings::Read(QString::fromLatin1(ProgramSettings::kBackupsKept));
+        const MachineBackup backup(MachineBackup::DefaultFolder(),
+                                   kept.isValid() ? kept.toInt() : ProgramSettings::kBackupsKeptDefault);
+        QString error;
+        const QString path = backup.Save(held, QDateTime::currentDateTime(), error);
+        if (path.isEmpty())
+            throw RefusedFailure(QStringLiteral("The machine could not be backed up: %1 Nothing was sent.").arg(error));
+        context.Out().Message(QStringLiteral("The machine as it was is kept in %1.").arg(path));
+    }
     TaskCommSequence task(session->Thread(), session->Owner());
     task.SetWithCalibration(withCalibration);
     task.PrepareTransfer(std::move(copy), false);

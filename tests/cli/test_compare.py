@@ -52,3 +52,32 @@ def test_send_verify_and_compare_with_the_machine(cli, simulator, tmp_path):
                                       "project": "0", "machine": "5"}]
     written = [frame for frame in simulator.frames()[frames_before:] if frame[3] == "S"]
     assert written == [], "compare only reads"
+
+
+def test_a_backup_keeps_what_the_send_overwrites(cli, simulator, environment, tmp_path):
+    environment["LOCALDIR"] = str(tmp_path / "local")
+    first = vmpfile.write_project(tmp_path / "first.vmp", [sample_machine()])
+    assert cli("send", first).returncode == 0
+    before = tmp_path / "before.vmp"
+    assert cli("receive", first, "--output", before).returncode == 0
+
+    changed = sample_machine(machine_cycles=[(1, 1)], groups=[(1, [1])])
+    second = vmpfile.write_project(tmp_path / "second.vmp", [changed])
+    result = cli("send", second, "--backup")
+    assert result.returncode == 0, result.stderr
+    backups = list((tmp_path / "local" / "backups").glob("machine-1_Test-mixer_*.vmp"))
+    assert len(backups) == 1
+    assert f"The machine as it was is kept in {backups[0]}." in result.stderr
+    assert cli("project", "diff", before, backups[0]).returncode == 0
+
+
+def test_a_backup_that_cannot_be_saved_stops_the_send_before_any_write(cli, simulator, environment, tmp_path):
+    environment["LOCALDIR"] = str(tmp_path / "local")
+    (tmp_path / "local").mkdir()
+    (tmp_path / "local" / "backups").write_text("a file where the folder would go\n")
+    project = vmpfile.write_project(tmp_path / "shop.vmp", [sample_machine()])
+    simulator.clear_frames()
+    result = cli("send", project, "--backup")
+    assert result.returncode == DIFFERENT
+    assert result.stderr.strip().endswith("Nothing was sent."), result.stderr
+    assert [frame for frame in simulator.frames() if frame[3] == "S"] == []
