@@ -88,10 +88,21 @@ const std::vector<CommandSpec>& Commands()
          RunProjectInfo},
         {"project check", "FILE.vmp", "json", "[--json]",
          "Validate every cycle of a project; exit code 1 when any cycle has an error.", RunProjectCheck},
-        {"send", "FILE.vmp", "machine calibration config-code", "[--machine ID] [--calibration] [--config-code CODE]",
+        {"project diff", "FIRST.vmp SECOND.vmp", "machine json", "[--machine ID] [--json]",
+         "Compare the machines of two projects field by field (descriptions aside); exit code 1 when they "
+         "differ.",
+         RunProjectDiff},
+        {"send", "FILE.vmp", "machine calibration config-code verify backup no-backup",
+         "[--machine ID] [--calibration] [--config-code CODE] [--verify] [--backup | --no-backup]",
          "Send a machine of the project to the machine: settings, lines, options, manual data, the cycles "
-         "of its machine cycles with their phases, and its keys.",
+         "of its machine cycles with their phases, and its keys. --backup first reads the machine into a "
+         "project file of the backup folder (nothing is sent when that fails); --verify reads it back "
+         "afterwards and fails when the machine holds anything else.",
          RunSend},
+        {"compare", "FILE.vmp", "machine json", "[--machine ID] [--json]",
+         "Read the machine and compare it with its machine of the project, changing nothing; exit code 1 "
+         "when they differ.",
+         RunCompare},
         {"receive", "FILE.vmp", "machine output", "[--machine ID] [--output FILE.vmp]",
          "Receive the machine into its machine of the project and save the project (or a copy with --output).",
          RunReceive},
@@ -139,6 +150,9 @@ const std::vector<OptionSpec>& Options()
             {"total", "SECONDS", "the total time of the temporary cycle, in seconds"},
             {"now", nullptr, "stop at once instead of the ordinary way"},
             {"yes", nullptr, "go on where the program would ask first"},
+            {"verify", nullptr, "read the machine back after the send and compare it with the project"},
+            {"backup", nullptr, "keep what the send overwrites: the machine as read before, in the backup folder"},
+            {"no-backup", nullptr, "send without a backup (the default of the command line)"},
         };
         all.insert(all.end(), own.begin(), own.end());
         return all;

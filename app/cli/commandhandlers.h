@@ -10,6 +10,8 @@ int RunPortsBind(const Invocation& invocation, CliContext& context);
 int RunPortsUnbind(const Invocation& invocation, CliContext& context);
 int RunProjectInfo(const Invocation& invocation, CliContext& context);
 int RunProjectCheck(const Invocation& invocation, CliContext& context);
+int RunProjectDiff(const Invocation& invocation, CliContext& context);
+int RunCompare(const Invocation& invocation, CliContext& context);
 int RunSend(const Invocation& invocation, CliContext& context);
 int RunReceive(const Invocation& invocation, CliContext& context);
 int RunTemporaryCycle(const Invocation& invocation, CliContext& context);

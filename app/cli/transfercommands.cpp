@@ -4,13 +4,18 @@
 #include "clifailure.h"
 #include "commandline.h"
 #include "comminterface.h"
+#include "jsonoutput.h"
 #include "machine.h"
+#include "machinebackup.h"
+#include "machinecomparison.h"
 #include "machinesession.h"
 #include "modelmath.h"
+#include "programsettings.h"
 #include "project.h"
 #include "projectaccess.h"
 #include "taskcommsequence.h"
 
+#include <QJsonArray>
 #include <QLocale>
 
 #include <set>
@@ -89,7 +94,60 @@ void RefuseUnsendable(const Machine& machine, bool temporary, quint32 cycleId = 
         throw RefusedFailure(refusal + QStringLiteral(" Nothing was sent."));
 }
 
+// Reads the machine into a copy of `listed`, changing nothing else.
+Machine ReceiveMachine(const Project& project, const Machine& listed, MachineSession& session, CliContext& context,
+                       const QString& whenStopped)
+{
+    // The task fills `received` only when the whole receive succeeded.
+    Machine received(listed);
+    TaskCommSequence task(session.Thread(), session.Owner());
+    task.SetTarget(&received);
+    task.SetKeyFunctionCodes(KeyFunctionCodes(project));
+    task.PrepareTransfer(std::make_unique<Machine>(listed), false);
+    task.StartTransfer(false);
+    RunTransfer(task, session, context, whenStopped);
+    return received;
+}
+
+// Shows the differences the machine holds; true when there are none.
+bool ShowMachineDifferences(const std::vector<MachineDifference>& differences, CliContext& context)
+{
+    if (context.Json()) {
+        QJsonArray list;
+        for (const MachineDifference& d : differences)
+            list.append(QJsonObject{{QStringLiteral("element"), d.element}, {QStringLiteral("field"), d.field},
+                                    {QStringLiteral("project"), d.ours}, {QStringLiteral("machine"), d.theirs}});
+        context.Out().Print(JsonText(QJsonObject{{QStringLiteral("equal"), differences.empty()},
+                                                 {QStringLiteral("differences"), list}}));
+    } else {
+        for (const MachineDifference& d : differences)
+            context.Out().Print(d.Text());
+    }
+    return differences.empty();
+}
+
 }  // namespace
+
+int RunCompare(const Invocation& invocation, CliContext& context)
+{
+    const std::unique_ptr<Project> project = ProjectAccess::Load(invocation.arguments.at(0), context.Out());
+    const Machine& listed = ProjectAccess::ChosenMachine(*project, invocation);
+    const std::unique_ptr<MachineSession> session = context.Connect(listed);
+    const Machine held = ReceiveMachine(*project, listed, *session, context, QStringLiteral("nothing was compared."));
+    const std::vector<MachineDifference> differences =
+        CompareMachines(listed, held, {ComparisonBasis::AsHeld, true});
+    if (ShowMachineDifferences(differences, context)) {
+        if (!context.Json())
+            context.Out().Message(QStringLiteral("The machine holds machine %1 of the project.").arg(listed.Id()));
+        return int(ExitCode::Success);
+    }
+    if (!context.Json())
+        context.Out().Message(
+            QStringLiteral("The machine differs from machine %1 of the project in %2 field(s); nothing was changed.")
+                .arg(listed.Id())
+                .arg(differences.size()));
+    return int(ExitCode::Refused);
+}
 
 int RunSend(const Invocation& invocation, CliContext& context)
 {
@@ -103,12 +161,44 @@ int RunSend(const Invocation& invocation, CliContext& context)
     context.Settings().SetSendConfigCode(withCode);
     RefuseUnsendable(*copy, false);
 
+    const bool withCalibration = invocation.Has("calibration");
+    const Machine sent(*copy);
+    if (invocation.Has("backup") && invocation.Has("no-backup"))
+        throw UsageFailure(QStringLiteral("Choose either --backup or --no-backup."));
     const std::unique_ptr<MachineSession> session = context.Connect(*copy);
+    if (invocation.Has("backup")) {
+        // What the send overwrites is read and kept before the first write;
+        // without a backup nothing is sent.
+        const Machine held = ReceiveMachine(*project, sent, *session, context, QStringLiteral("nothing was sent."));
+        const QVariant kept = ProgramSettings::Read(QString::fromLatin1(ProgramSettings::kBackupsKept));
+        const MachineBackup backup(MachineBackup::DefaultFolder(),
+                                   kept.isValid() ? kept.toInt() : ProgramSettings::kBackupsKeptDefault);
+        QString error;
+        const QString path = backup.Save(held, QDateTime::currentDateTime(), error);
+        if (path.isEmpty())
+            throw RefusedFailure(QStringLiteral("The machine could not be backed up: %1 Nothing was sent.").arg(error));
+        context.Out().Message(QStringLiteral("The machine as it was is kept in %1.").arg(path));
+    }
     TaskCommSequence task(session->Thread(), session->Owner());
-    task.SetWithCalibration(invocation.Has("calibration"));
+    task.SetWithCalibration(withCalibration);
     task.PrepareTransfer(std::move(copy), false);
     task.StartTransfer(true);
     RunTransfer(task, *session, context, QStringLiteral("the machine keeps what was already written."));
+    if (invocation.Has("verify")) {
+        // What the send wrote is read back: a machine that kept something
+        // else (a full memory, a value it corrected) fails the send.
+        const Machine held = ReceiveMachine(*project, sent, *session, context,
+                                            QStringLiteral("the send was not verified."));
+        const std::vector<MachineDifference> differences =
+            CompareMachines(sent, held, {ComparisonBasis::AsHeld, withCalibration});
+        for (const MachineDifference& d : differences)
+            context.Out().Message(d.Text());
+        if (!differences.empty())
+            throw RefusedFailure(QStringLiteral("The send was not verified: the machine differs from the project in "
+                                                "%1 field(s).")
+                                     .arg(differences.size()));
+        context.Out().Message(QStringLiteral("Verified: the machine holds what was sent."));
+    }
     context.Out().Print(QLatin1String(kDone));
     return int(ExitCode::Success);
 }
@@ -120,15 +210,8 @@ int RunReceive(const Invocation& invocation, CliContext& context)
     const Machine& listed = ProjectAccess::ChosenMachine(*project, invocation);
     const QString output = invocation.Has("output") ? invocation.Value("output") : path;
 
-    // The task fills `received` only when the whole receive succeeded.
-    Machine received(listed);
     const std::unique_ptr<MachineSession> session = context.Connect(listed);
-    TaskCommSequence task(session->Thread(), session->Owner());
-    task.SetTarget(&received);
-    task.SetKeyFunctionCodes(KeyFunctionCodes(*project));
-    task.PrepareTransfer(std::make_unique<Machine>(listed), false);
-    task.StartTransfer(false);
-    RunTransfer(task, *session, context, QStringLiteral("the project was not changed."));
+    const Machine received = ReceiveMachine(*project, listed, *session, context, QStringLiteral("the project was not changed."));
 
     project->Machines().ReplaceMachine(listed.Id(), received);
     ProjectAccess::Save(*project, output);

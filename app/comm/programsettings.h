@@ -33,6 +33,14 @@ inline constexpr Flag kDatabaseManagement{"Settings/DatabaseManagement", false};
 inline constexpr Flag kAutomaticMachineList{"Settings/AutomaticMachineList", true};
 inline constexpr Flag kConfigCode{"Settings/ConfigCode", true};
 
+// Written by the send and receive window: read the machine back after a
+// send, and keep what a send overwrites.
+inline constexpr Flag kVerifyAfterSend{"Transfer/VerifyAfterSend", false};
+inline constexpr Flag kBackupBeforeSend{"Transfer/BackupBeforeSend", true};
+// How many backups of each machine are kept; the oldest go first.
+inline constexpr char kBackupsKept[] = "Transfer/BackupsKept";
+inline constexpr int kBackupsKeptDefault = 50;
+
 // The language of the user interface; empty when absent (built-in texts).
 inline constexpr char kLanguage[] = "Settings/Language";
 // The folder of the last report exported (print and export); the export

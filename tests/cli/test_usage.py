@@ -2,7 +2,7 @@
 
 import pytest
 
-COMMANDS = ["ports", "ports bind", "ports unbind", "project info", "project check", "send", "receive", "temp-cycle", "status",
+COMMANDS = ["ports", "ports bind", "ports unbind", "project info", "project check", "project diff", "send", "compare", "receive", "temp-cycle", "status",
             "alarms", "start", "stop", "reset", "messages send", "messages receive", "firmware"]
 
 
