@@ -116,9 +116,9 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 // Functions that later parts of the program bring must not pretend to work.
 TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
 {
-    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Options})
+    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData})
         EXPECT_FALSE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
-    for (Id id : {Id::Exit, Id::About})
+    for (Id id : {Id::Exit, Id::Options, Id::About})
         EXPECT_TRUE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
 }
 

@@ -28,6 +28,7 @@ public:
     ~CDialogMachineDataSecond() override;
 
 protected:
+    void RetranslateTexts() override;
     void ShowTaskRecord(bool force) override;
     void ForgetShownRecord() override;
     FieldsRead ReadFields() override;

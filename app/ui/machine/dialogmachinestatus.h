@@ -50,6 +50,7 @@ public:
 
 protected:
     void UpdateDisplay() override;
+    void RetranslateTexts() override;
 
 private:
     // An input or output field and the flag bit it shows.
@@ -70,6 +71,7 @@ private:
 
     void Record(const StatusSample& sample);
     void TogglePause();
+    void ShowPauseButton();
     void ClearRecording();
     void AskAndSaveRecording();
     void RedrawTrendIfNew();
