@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +158,28 @@ TEST_F(OptionsTest, ChoosingItalianTranslatesTheMainWindowAndTheOpenWindowsAtOnc
     EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("Ready"));
     EXPECT_EQ(Find<QPushButton>(list, "PrjListCloseButton")->text(), QStringLiteral("Close"));
     EXPECT_EQ(cycles->itemText(0), QStringLiteral("Machine cycle 1"));
+}
+
+// A form sets its texts as drawn; a text that shows the window's state is the
+// window's own and must keep showing that state in the new language.
+TEST_F(OptionsTest, TextsThatShowAWindowsStateKeepItThroughALanguageChange)
+{
+    AddMachine(1, QStringLiteral("Lab"));
+    ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
+    app->ShowWindow(MachineWindow::Status, true);
+    app->ShowWindow(MachineWindow::MachineText, true);
+    const QWidget* status = app->Window(MachineWindow::Status);
+    const QWidget* messages = app->Window(MachineWindow::MachineText);
+    Click(status, "StatusPauseButton");
+    auto* tabs = Find<QTabWidget>(messages, "DlgMacTxtTabWidget");
+    tabs->setCurrentWidget(Find<QWidget>(messages, "DlgMacTxtReceiveTab"));
+
+    ChooseLanguage("ITALIANO");
+    EXPECT_EQ(Find<QPushButton>(status, "StatusPauseButton")->text(),
+              QApplication::translate("StringTable", "&Resume"));
+    EXPECT_EQ(Find<QPushButton>(messages, "DlgMacTxtSendReceiveButton")->text(),
+              QApplication::translate("CDialogMachineText", "Receive"));
+    EXPECT_EQ(messages->windowTitle(), QApplication::translate("StringTable", "Machine messages management"));
 }
 
 TEST_F(OptionsTest, ChoosingTheStoredLanguageReloadsNothing)
