@@ -10,10 +10,11 @@
 // it: the place and size are kept in the settings under "WindowSize/" + name
 // and written back when the dialog is destroyed.
 //
-// The windows stay open while the user changes the language of the program
-// (the options dialog): on Qt's LanguageChange event a window sets its form's
-// texts again (KeepFormTranslated), then the texts it sets in code
-// (RetranslateTexts), and the names its controls took from their labels.
+// The machine windows stay open while the user changes the language of the
+// program (the options dialog). On Qt's LanguageChange event a window sets
+// its form's texts again (KeepFormTranslated), renames the controls named
+// after their labels, then sets the texts it writes in code
+// (RetranslateTexts). The modal dialogs cannot be open then and skip it.
 class CDialogEx : public QDialog
 {
     Q_OBJECT
