@@ -65,6 +65,26 @@ TEST_F(MachineWindowsTest, EveryWindowHasItsActionInTheViewMenuAndTheToolBar)
     }
 }
 
+// A fixed-size window keeps the size it has when first shown: that size must
+// hold its whole form.
+TEST_F(MachineWindowsTest, EveryWindowOpensLargeEnoughForItsForm)
+{
+    ASSERT_EQ(users.Logon(QStringLiteral("Administrator"), QStringLiteral("KLMVtarnEbsol")),
+              CUsersContainer::LogonResult::Accepted);
+    AddMachine(1);
+    ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        if (!row.build)
+            continue;
+        app->ShowWindow(row.id, true);
+        const CDialogEx* window = app->Window(row.id);
+        ASSERT_NE(window, nullptr) << row.action.text;
+        const QSize needed = window->minimumSizeHint();
+        EXPECT_GE(window->width(), needed.width()) << row.action.text;
+        EXPECT_GE(window->height(), needed.height()) << row.action.text;
+    }
+}
+
 // Records when it is destroyed.
 class CountedWindow : public CDialogEx
 {

@@ -113,12 +113,10 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
     }
 }
 
-// Functions that later parts of the program bring must not pretend to work.
-TEST_F(MainWindowTest, FunctionsNotInThisBuildAreShownDisabled)
+// Every function of the menus that needs no current machine works.
+TEST_F(MainWindowTest, FunctionsWithoutAMachineAreEnabled)
 {
-    for (Id id : {Id::Options})
-        EXPECT_FALSE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
-    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Exit, Id::About})
+    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Exit, Id::Options, Id::About})
         EXPECT_TRUE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
 }
 

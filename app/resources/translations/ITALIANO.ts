@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>CDialogOption</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Optional functions</source>
+        <translation>Funzioni opzionali</translation>
+    </message>
+    <message>
+        <source>Open automatically the machine list window</source>
+        <translation>Apri automaticamente la finestra dell&apos;elenco delle macchine</translation>
+    </message>
+    <message>
+        <source>Set configuration code during project transmission</source>
+        <translation>Imposta il codice di configurazione durante la trasmissione del progetto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CDialogPrgMachineKeyProperties</name>
     <message>
         <source>Machine key properties</source>
@@ -1420,6 +1451,10 @@
     <message>
         <source>the file is larger than %1 bytes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,17 @@
 
 namespace {
 
+// Marks the controls named here: after a change of language their names are
+// taken again from their labels, while a name the form or the window's code
+// gave is theirs to translate.
+const char NamedFromText[] = "varenmixNamedFromText";
+
 void NameIfUnnamed(QWidget* control, const QString& shownText)
 {
-    if (control && control->accessibleName().isEmpty())
-        control->setAccessibleName(AccessibleText(shownText));
+    if (!control || !control->accessibleName().isEmpty())
+        return;
+    control->setAccessibleName(AccessibleText(shownText));
+    control->setProperty(NamedFromText, true);
 }
 
 } // namespace
@@ -31,6 +38,12 @@ QString AccessibleText(const QString& shownText)
 
 void NameControlsForAccessibility(QWidget* window)
 {
+    // The names an earlier run gave go first, so that this run takes them
+    // from the texts shown now, by the same rules.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->property(NamedFromText).toBool())
+            control->setAccessibleName(QString());
+    }
     for (QLabel* label : window->findChildren<QLabel*>())
         NameIfUnnamed(label->buddy(), label->text());
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())

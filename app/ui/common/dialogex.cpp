@@ -1,6 +1,9 @@
 #include "common/dialogex.h"
 
+#include "common/accessiblenames.h"
 #include "shell/settingsstore.h"
+
+#include <QEvent>
 
 namespace {
 const QString Left = QStringLiteral("Left");
@@ -36,6 +39,23 @@ bool CDialogEx::ConfirmStopTransfer()
 QStringList CDialogEx::ReportLines() const
 {
     return {};
+}
+
+void CDialogEx::RetranslateTexts()
+{
+}
+
+void CDialogEx::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (translateForm)
+            translateForm();
+        // The names taken from labels follow their labels; the window's own
+        // code has the last word, as it had when the window was built.
+        NameControlsForAccessibility(this);
+        RetranslateTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void CDialogEx::RememberGeometryAs(const QString& name)

@@ -4,10 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Base of the program's list, property and machine windows. A derived dialog
 // that names itself with RememberGeometryAs() reopens where the user left
 // it: the place and size are kept in the settings under "WindowSize/" + name
 // and written back when the dialog is destroyed.
+//
+// The machine windows stay open while the user changes the language of the
+// program (the options dialog). On Qt's LanguageChange event a window sets
+// its form's texts again (KeepFormTranslated), renames the controls named
+// after their labels, then sets the texts it writes in code
+// (RetranslateTexts). The modal dialogs cannot be open then and skip it.
 class CDialogEx : public QDialog
 {
     Q_OBJECT
@@ -33,6 +41,20 @@ public:
     QString GeometryName() const { return geometryName; }
 
 protected:
+    // Called by derived constructors right after their form's setupUi(): a
+    // change of language sets the form's texts again. The form must live as
+    // long as the window (the usual std::unique_ptr<Ui::...> member).
+    template <typename Form>
+    void KeepFormTranslated(Form& form)
+    {
+        translateForm = [this, &form] { form.retranslateUi(this); };
+    }
+    // The texts the window sets in code, set again in the new language after
+    // those of its form; a button whose text follows the window's state
+    // shows that state again. Nothing by default.
+    virtual void RetranslateTexts();
+    void changeEvent(QEvent* event) override;
+
     // Called by derived constructors once their form is built: sets the name
     // and moves and sizes the window as it was last time. A stored geometry
     // with any value 0 is ignored, so that a half-written entry never
@@ -44,4 +66,5 @@ protected:
 private:
     bool rememberGeometry = false;
     QString geometryName;
+    std::function<void()> translateForm;
 };

@@ -80,6 +80,9 @@ void ShowAbout(QWidget* parent, const QString& title, const QString& text)
 void PrepareWindow(QWidget* window, bool fixedSize)
 {
     window->setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
+    // A window never shown has Qt's first size (100 x 30 pixels for one with
+    // a parent) unless its form or its code resized it; fixed at that, it
+    // would hide its own fields.
     if (fixedSize)
-        window->setFixedSize(window->size());
+        window->setFixedSize(window->size().expandedTo(window->sizeHint()));
 }

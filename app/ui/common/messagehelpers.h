@@ -23,5 +23,6 @@ QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& title, c
 void ShowAbout(QWidget* parent, const QString& title, const QString& text);
 
 // Gives a window the program icon and, for forms whose layout is not meant to
-// stretch, fixes its size to the size it has now.
+// stretch, fixes its size to the size it has now, or to the size its form
+// asks for where that is larger.
 void PrepareWindow(QWidget* window, bool fixedSize);

@@ -23,6 +23,7 @@ CDialogMachineDataFirst::CDialogMachineDataFirst(CThreadComm& thread, QWidget* p
     , ui(std::make_unique<Ui::CDialogMachineDataFirst>())
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
     StartTask<BasicDataTask>();
     FinishSetup(ui->MacDat1EditCheckBox, ui->MacDat1ConfirmButton, ui->MacDat1DefaultButton, ui->MacDat1CloseButton);
 }

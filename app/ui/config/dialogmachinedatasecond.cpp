@@ -32,6 +32,19 @@ CDialogMachineDataSecond::CDialogMachineDataSecond(CThreadComm& thread, QWidget*
     , ui(std::make_unique<Ui::CDialogMachineDataSecond>())
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
+    RetranslateTexts();
+    StartTask<WorkingDataTask>();
+    FinishSetup(ui->MacDat2EditCheckBox, ui->MacDat2ConfirmButton, ui->MacDat2DefaultButton, ui->MacDat2CloseButton);
+    CUsersContainer* users = Users();
+    if (!users || !users->CanWrite(this, CUsersContainer::ConfigurationDataWindow, true))
+        ForbidEditing();
+}
+
+CDialogMachineDataSecond::~CDialogMachineDataSecond() = default;
+
+void CDialogMachineDataSecond::RetranslateTexts()
+{
     // A counter and its threshold are named by their row and column.
     const QLabel* const rows[] = {ui->MacDat2Counter1EditLabel, ui->MacDat2Counter2EditLabel,
                                   ui->MacDat2Counter3EditLabel};
@@ -41,14 +54,7 @@ CDialogMachineDataSecond::CDialogMachineDataSecond(CThreadComm& thread, QWidget*
         numbers[2 * row]->setAccessibleName(prefix + ui->MacDat2CountersHeader1->text());
         numbers[2 * row + 1]->setAccessibleName(prefix + ui->MacDat2CountersHeader2->text());
     }
-    StartTask<WorkingDataTask>();
-    FinishSetup(ui->MacDat2EditCheckBox, ui->MacDat2ConfirmButton, ui->MacDat2DefaultButton, ui->MacDat2CloseButton);
-    CUsersContainer* users = Users();
-    if (!users || !users->CanWrite(this, CUsersContainer::ConfigurationDataWindow, true))
-        ForbidEditing();
 }
-
-CDialogMachineDataSecond::~CDialogMachineDataSecond() = default;
 
 QStringList CDialogMachineDataSecond::ReportLines() const
 {

@@ -30,6 +30,7 @@ public:
     QStringList ReportLines() const override;
 
 protected:
+    void RetranslateTexts() override;
     void ShowTaskRecord(bool force) override;
     void ForgetShownRecord() override;
     FieldsRead ReadFields() override;

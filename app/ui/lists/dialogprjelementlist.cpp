@@ -32,6 +32,7 @@ CDialogPrjElementList::CDialogPrjElementList(ElementInterface& source, const QSt
     , serveList(std::move(serveList))
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
     ServeList();
     using Self = CDialogPrjElementList;
     connect(ui->PrjListAddButton, &QPushButton::clicked, this, &Self::on_PrjListAddButton_clicked);
@@ -95,6 +96,14 @@ void CDialogPrjElementList::Refresh()
     FillTable();
     UpdateButtons();
     DrawChart();
+}
+
+void CDialogPrjElementList::RetranslateTexts()
+{
+    ServeList();
+    setWindowTitle(Title());
+    FillTable();
+    ui->PrjListElementsTable->setAccessibleName(Title());
 }
 
 void CDialogPrjElementList::UpdateButtons()

@@ -72,6 +72,8 @@ protected:
     // Enter on a row edits it (selects it in select mode), Delete removes
     // it, Insert adds an element with the id in the ID field.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The title and the column titles come from the list's source.
+    void RetranslateTexts() override;
 
 private:
     QString Title() const;

@@ -25,6 +25,7 @@ CDialogAlarms::CDialogAlarms(CThreadComm& thread, QWidget* parent)
     , alarmList(*SetUp(*ui, this).AlarmsAlarmList)
     , statusList(*ui->AlarmsStatusList)
 {
+    KeepFormTranslated(*ui);
     connect(ui->AlarmsResetButton, &QPushButton::clicked, this, &CDialogAlarms::Reset);
     NameControlsForAccessibility(this);
 }

@@ -45,6 +45,7 @@ CDialogCommSequence::CDialogCommSequence(CThreadComm& thread, QWidget* parent)
     , ui(std::make_unique<Ui::CDialogCommSequence>())
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
     NewTask();
     connect(ui->CommSeqSendButton, &QPushButton::clicked, this, &CDialogCommSequence::SendProject);
     connect(ui->CommSeqReceiveButton, &QPushButton::clicked, this, &CDialogCommSequence::ReceiveProject);

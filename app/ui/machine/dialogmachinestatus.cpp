@@ -61,6 +61,7 @@ CDialogMachineStatus::CDialogMachineStatus(CThreadComm& thread, QWidget* parent)
     , sampleTask(StartTask<StatusSampleTask>())
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
     inputPins = MakePinFields(ui->StatusInputGrid, MachineStatusText::kInputPins);
     outputPins = MakePinFields(ui->StatusOutputGrid, MachineStatusText::kOutputPins);
     switches = new Switch(ui->StatusSwitchGroup);
@@ -70,7 +71,6 @@ CDialogMachineStatus::CDialogMachineStatus(CThreadComm& thread, QWidget* parent)
 
     trendGraph = std::make_unique<CGraph>(ui->StatusTrendFrame, 0, 25, false);
     trendGraph->setObjectName(QStringLiteral("StatusTrendChart"));
-    trendGraph->setAccessibleName(StringTable::tr("Trend recording"));
     TrendChart::Show(*trendGraph, recorder);
     recordingClock.start();
     trendTimer.setInterval(1000);
@@ -81,6 +81,7 @@ CDialogMachineStatus::CDialogMachineStatus(CThreadComm& thread, QWidget* parent)
     connect(ui->StatusSaveButton, &QPushButton::clicked, this, &CDialogMachineStatus::AskAndSaveRecording);
 
     NameControlsForAccessibility(this);
+    RetranslateTexts();
     resize(sizeHint().expandedTo(size()));
 
     // The cycle parameters may change only while the machine shows its
@@ -227,8 +228,19 @@ void CDialogMachineStatus::Record(const StatusSample& sample)
 void CDialogMachineStatus::TogglePause()
 {
     paused = !paused;
+    ShowPauseButton();
+}
+
+void CDialogMachineStatus::ShowPauseButton()
+{
     ui->StatusPauseButton->setText(paused ? StringTable::tr("&Resume") : StringTable::tr("&Pause"));
     ui->StatusPauseButton->setAccessibleName(AccessibleText(ui->StatusPauseButton->text()));
+}
+
+void CDialogMachineStatus::RetranslateTexts()
+{
+    trendGraph->setAccessibleName(StringTable::tr("Trend recording"));
+    ShowPauseButton();
 }
 
 void CDialogMachineStatus::ClearRecording()

@@ -52,6 +52,7 @@ public:
 
 protected:
     void UpdateDisplay() override;
+    void RetranslateTexts() override;
 
 private:
     // An input or output field and the flag bit it shows.
@@ -72,6 +73,7 @@ private:
 
     void Record(const StatusSample& sample);
     void TogglePause();
+    void ShowPauseButton();
     void ClearRecording();
     void AskAndSaveRecording();
     void RedrawTrendIfNew();

@@ -17,6 +17,7 @@ CDialogMachineText::CDialogMachineText(CThreadComm& thread, MachineWindow which,
     , which(which)
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
     // The hidden default button takes Enter in a file field, so that Enter
     // never starts a transfer the user has not pointed at.
     ui->DlgMacTxtDefaultButton->hide();
@@ -52,6 +53,12 @@ void CDialogMachineText::Refresh()
         ui->DlgMacTxtTabWidget->removeTab(ui->DlgMacTxtTabWidget->indexOf(ui->DlgMacTxtSendTab));
     if (!OffersReceive())
         ui->DlgMacTxtTabWidget->removeTab(ui->DlgMacTxtTabWidget->indexOf(ui->DlgMacTxtReceiveTab));
+    ShowMode();
+}
+
+void CDialogMachineText::RetranslateTexts()
+{
+    setWindowTitle(Title());
     ShowMode();
 }
 

@@ -77,6 +77,8 @@ protected:
     // start button are out of use: nothing can start a second one.
     void SetTransferControlsEnabled(bool enabled);
 
+    // The title and the start button's text, named after the tab.
+    void RetranslateTexts() override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

@@ -12,11 +12,13 @@ CDialogStartStopSequence::CDialogStartStopSequence(CThreadComm& thread, QWidget*
     , ui(std::make_unique<Ui::CDialogStartStopSequence>())
 {
     ui->setupUi(this);
+    KeepFormTranslated(*ui);
     // The window only sends commands: its periodic task makes no exchange.
     StartTask<IdleTask>();
     for (int cycle = 1; cycle <= MachineCycles; ++cycle)
-        ui->StartStopCycleCombo->addItem(StringTable::tr("Machine cycle") + QString::asprintf(" %d", cycle), cycle);
-    ui->StartStopCycleCombo->addItem(StringTable::tr("Temporary machine cycle"), TemporaryCycle);
+        ui->StartStopCycleCombo->addItem(QString(), cycle);
+    ui->StartStopCycleCombo->addItem(QString(), TemporaryCycle);
+    RetranslateTexts();
     connect(ui->StartStopStartButton, &QPushButton::clicked, this, [this] { Send(true, false, false); });
     connect(ui->StartStopStopButton, &QPushButton::clicked, this, [this] { Send(false, true, false); });
     connect(ui->StartStopStopNowButton, &QPushButton::clicked, this, [this] { Send(false, false, true); });
@@ -24,6 +26,17 @@ CDialogStartStopSequence::CDialogStartStopSequence(CThreadComm& thread, QWidget*
 }
 
 CDialogStartStopSequence::~CDialogStartStopSequence() = default;
+
+void CDialogStartStopSequence::RetranslateTexts()
+{
+    QComboBox* cycles = ui->StartStopCycleCombo;
+    for (int item = 0; item < cycles->count(); ++item) {
+        const int cycle = cycles->itemData(item).toInt();
+        cycles->setItemText(item, cycle == TemporaryCycle
+                                      ? StringTable::tr("Temporary machine cycle")
+                                      : StringTable::tr("Machine cycle") + QString::asprintf(" %d", cycle));
+    }
+}
 
 int CDialogStartStopSequence::SelectedCycle() const
 {

@@ -28,6 +28,9 @@ public:
     // The machine cycle number of the selected entry.
     int SelectedCycle() const;
 
+protected:
+    void RetranslateTexts() override;
+
 private:
     void Send(bool start, bool stop, bool stopNow);
 

@@ -25,4 +25,22 @@ QString Find(const QString& programDirectory, const QString& fileName)
     return {};
 }
 
+QStringList Languages(const QString& programDirectory)
+{
+    if (programDirectory.isEmpty())
+        return {};
+    const QString ending = QStringLiteral(".QM");
+    QStringList languages;
+    for (const QString& folder : SearchFolders(programDirectory)) {
+        for (const QString& entry : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            const QString name = entry.toUpper();
+            if (name.endsWith(ending) && name.size() > ending.size())
+                languages << name.chopped(ending.size());
+        }
+    }
+    languages.sort();
+    languages.removeDuplicates();
+    return languages;
+}
+
 } // namespace ProgramFiles

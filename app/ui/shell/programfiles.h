@@ -16,4 +16,9 @@ QStringList SearchFolders(const QString& programDirectory);
 // search folders, or an empty string.
 QString Find(const QString& programDirectory, const QString& fileName);
 
+// The languages of the compiled translations found in the search folders:
+// every file whose name ends with ".qm" (any letter case), named in
+// capitals without that ending ("ITALIANO"), in name order, each once.
+QStringList Languages(const QString& programDirectory);
+
 } // namespace ProgramFiles

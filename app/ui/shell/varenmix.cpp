@@ -6,6 +6,7 @@
 #include "common/dialogex.h"
 #include "common/messagehelpers.h"
 #include "common/stringtable.h"
+#include "config/dialogoption.h"
 #include "lists/dialogprjelementlist.h"
 #include "report/reportcommands.h"
 #include "shell/appversion.h"
@@ -60,7 +61,7 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
     {ActionId::Exit, QT_TRANSLATE_NOOP("StringTable", "&Exit"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+E"),
      QT_TRANSLATE_NOOP("StringTable", "Quits the application; prompts to save project"), nullptr, &VarenMix::Exit},
     {ActionId::Options, QT_TRANSLATE_NOOP("StringTable", "Options"), nullptr,
-     QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"), nullptr, nullptr},
+     QT_TRANSLATE_NOOP("StringTable", "Displays the program options window"), nullptr, &VarenMix::Option},
     {ActionId::KeyFunctions, QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"), nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"), nullptr,
      &VarenMix::KeyFunctionModify},
@@ -70,6 +71,15 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
 // clang-format on
 
 namespace {
+
+// The menus' titles, in the order of the menu bar.
+enum MenuIndex { FileMenu, ViewMenu, ToolsMenu, HelpMenu };
+const char* const MenuTitles[VarenMix::MenuCount] = {
+    QT_TRANSLATE_NOOP("StringTable", "&File"),
+    QT_TRANSLATE_NOOP("StringTable", "View"),
+    QT_TRANSLATE_NOOP("StringTable", "Tools"),
+    QT_TRANSLATE_NOOP("StringTable", "&?"),
+};
 
 QIcon ResourceIcon(const char* file)
 {
@@ -95,7 +105,7 @@ VarenMix::VarenMix(CVarenMixApp& app, QWidget* parent)
     app.Users().SetCurrentUser(QString());
     connect(&app.GetProject(), &Project::TitleChanged, this, &VarenMix::RefreshTitle);
     connect(&app.GetProject(), &Project::ModifiedChanged, this, &QWidget::setWindowModified);
-    RefreshTitle();
+    TranslateTexts();
     setWindowIcon(QIcon(QStringLiteral(":/Resources/VarenMix.png")));
 }
 
@@ -110,10 +120,7 @@ VarenMix::~VarenMix()
 void VarenMix::CreateActions()
 {
     for (const ActionSpec& row : ActionTable) {
-        auto* action = new QAction(StringTable::tr(row.text), this);
-        if (row.shortcut)
-            action->setShortcut(QKeySequence(StringTable::tr(row.shortcut)));
-        action->setStatusTip(StringTable::tr(row.statusTip));
+        auto* action = new QAction(this);
         if (row.icon)
             action->setIcon(ResourceIcon(row.icon));
         if (row.slot)
@@ -127,8 +134,7 @@ void VarenMix::CreateActions()
 void VarenMix::CreateWindowActions()
 {
     for (const MachineWindowRow& row : MachineWindowTable()) {
-        auto* action = new QAction(StringTable::tr(row.action.text), this);
-        action->setStatusTip(StringTable::tr(row.action.statusTip));
+        auto* action = new QAction(this);
         action->setIcon(ResourceIcon(row.action.icon));
         const MachineWindow window = row.id;
         connect(action, &QAction::triggered, this, [this, window] { ShowMachineWindow(window); });
@@ -162,18 +168,19 @@ void VarenMix::AddWindowActions(Bar* bar)
 
 void VarenMix::CreateMenus()
 {
+    for (QMenu*& menu : menus)
+        menu = menuBar()->addMenu(QString());
     const auto separator = std::nullopt;
-    Fill(menuBar()->addMenu(StringTable::tr("&File")),
+    Fill(menus[FileMenu],
          {ActionId::New, ActionId::Open, ActionId::Save, ActionId::SaveAs, separator, ActionId::ExportProject,
           ActionId::ExportData, separator, ActionId::PrintProject, ActionId::PrintData, separator, ActionId::Exit});
-    AddWindowActions(menuBar()->addMenu(StringTable::tr("View")));
-    QMenu* tools = menuBar()->addMenu(StringTable::tr("Tools"));
-    tools->addAction(Action(ActionId::Options));
+    AddWindowActions(menus[ViewMenu]);
+    menus[ToolsMenu]->addAction(Action(ActionId::Options));
     // The key-function editor changes what every machine's keys do; only an
     // installation that asks for it offers it.
     if (SettingsStore::isMachineKeyFunctionModify())
-        tools->addAction(Action(ActionId::KeyFunctions));
-    Fill(menuBar()->addMenu(StringTable::tr("&?")), {ActionId::About});
+        menus[ToolsMenu]->addAction(Action(ActionId::KeyFunctions));
+    Fill(menus[HelpMenu], {ActionId::About});
 }
 
 void VarenMix::CreateToolBar()
@@ -187,7 +194,6 @@ void VarenMix::CreateToolBar()
 
 void VarenMix::CreateStatusBar()
 {
-    statusBar()->showMessage(StringTable::tr("Ready"));
     // A status tip takes the place of "Ready" while the pointer is on a menu
     // entry or a tool button, and is taken back with an empty message when
     // the pointer leaves: "Ready" returns then.
@@ -207,7 +213,6 @@ void VarenMix::CreateStatusBar()
         statusBar()->addPermanentWidget(label);
     }
     SetCommText(QStringLiteral("COM OFF"));
-    SetMachineText(app.GetProject().Machines().CurrentMachineName());
 }
 
 void VarenMix::CreateBackground()
@@ -223,6 +228,34 @@ void VarenMix::CreateBackground()
     const QString picture = ProgramFiles::Find(app.ProgramDirectory(), QStringLiteral("background.png"));
     if (!picture.isEmpty())
         image->setPixmap(QPixmap(picture));
+}
+
+void VarenMix::TranslateTexts()
+{
+    for (const ActionSpec& row : ActionTable) {
+        QAction* action = Action(row.id);
+        action->setText(StringTable::tr(row.text));
+        action->setShortcut(row.shortcut ? QKeySequence(StringTable::tr(row.shortcut)) : QKeySequence());
+        action->setStatusTip(StringTable::tr(row.statusTip));
+    }
+    for (const MachineWindowRow& row : MachineWindowTable()) {
+        QAction* action = Action(row.id);
+        action->setText(StringTable::tr(row.action.text));
+        action->setStatusTip(StringTable::tr(row.action.statusTip));
+    }
+    for (int menu = 0; menu < MenuCount; ++menu)
+        menus[static_cast<std::size_t>(menu)]->setTitle(StringTable::tr(MenuTitles[menu]));
+    statusBar()->showMessage(StringTable::tr("Ready"));
+    // "[ No machine ]" and "No title" are words of the program too.
+    SetMachineText(app.GetProject().Machines().CurrentMachineName());
+    RefreshTitle();
+}
+
+void VarenMix::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        TranslateTexts();
+    QMainWindow::changeEvent(event);
 }
 
 void VarenMix::SetCommText(const QString& portText, const QString& detail)
@@ -340,6 +373,11 @@ void VarenMix::KeyFunctionModify()
 void VarenMix::Exit()
 {
     close();
+}
+
+void VarenMix::Option()
+{
+    ShowOptions(app, this);
 }
 
 void VarenMix::About()

@@ -39,6 +39,8 @@ public:
         About,
     };
     static constexpr int ActionCount = static_cast<int>(ActionId::About) + 1;
+    // File, View, Tools and "?".
+    static constexpr int MenuCount = 4;
 
     explicit VarenMix(CVarenMixApp& app, QWidget* parent = nullptr);
     ~VarenMix() override;
@@ -76,6 +78,8 @@ public slots:
     // The list of key functions, modal; refused while the machine list is
     // open.
     void KeyFunctionModify();
+    // The options dialog, modal.
+    void Option();
     void About();
     void SlotNewCurrentUser();
 
@@ -83,6 +87,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window ends the program once the project is safe.
     void closeEvent(QCloseEvent* event) override;
+    // A new language: the menus, actions and status bar speak it at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool MayCloseMachineWindows();
@@ -95,6 +101,9 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateBackground();
+    // Every text the window shows in the current language; run when it is
+    // built and again after each change of language.
+    void TranslateTexts();
     using Layout = std::initializer_list<std::optional<ActionId>>;
     template <typename Bar>
     void Fill(Bar* bar, Layout entries);
@@ -106,6 +115,7 @@ private:
     ProjectFileCommands fileCommands;
     std::array<QAction*, ActionCount> actions{};
     std::array<QAction*, MachineWindowCount> windowActions{};
+    std::array<QMenu*, MenuCount> menus{};
     QLabel* commLabel = nullptr;
     QLabel* userLabel = nullptr;
     QLabel* machineLabel = nullptr;
