@@ -150,7 +150,8 @@ def test_programs_run_from_the_unpacked_tree_on_its_own_libraries(package):
         assert "not found" not in linked.stdout, linked.stdout
         for line in linked.stdout.splitlines():
             if "libKovrin" in line or "libDorsel" in line:
-                assert str(packaged_libs) in line, line
+                found = Path(line.split("=>")[1].split("(")[0].strip())
+                assert found.resolve().parent == packaged_libs, line
 
     shown = run([sys.executable, "-c", "import Kovrin; print(Kovrin.__file__); print(Kovrin.CMixerCommand().ReadDLLVersion())"],
                 env=clean_environment(PYTHONPATH=str(root / PYTHON_DIR)))
@@ -177,7 +178,7 @@ def test_installed_program_loads_its_translation_from_the_shared_data_folder(pac
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
         mapped = False
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 30
         while not mapped and program.poll() is None and time.monotonic() < deadline:
             time.sleep(0.2)
             try:
