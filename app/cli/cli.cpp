@@ -99,9 +99,9 @@ const std::vector<CommandSpec>& Commands()
          "project file of the backup folder (nothing is sent when that fails); --verify reads it back "
          "afterwards and fails when the machine holds anything else.",
          RunSend},
-        {"compare", "FILE.vmp", "machine json", "[--machine ID] [--json]",
-         "Read the machine and compare it with its machine of the project, changing nothing; exit code 1 "
-         "when they differ.",
+        {"compare", "FILE.vmp", "machine calibration json", "[--machine ID] [--calibration] [--json]",
+         "Read the machine and compare it with its machine of the project, changing nothing (the calibration "
+         "data only with --calibration); exit code 1 when they differ.",
          RunCompare},
         {"receive", "FILE.vmp", "machine output", "[--machine ID] [--output FILE.vmp]",
          "Receive the machine into its machine of the project and save the project (or a copy with --output).",

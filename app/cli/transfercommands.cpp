@@ -135,7 +135,7 @@ int RunCompare(const Invocation& invocation, CliContext& context)
     const std::unique_ptr<MachineSession> session = context.Connect(listed);
     const Machine held = ReceiveMachine(*project, listed, *session, context, QStringLiteral("nothing was compared."));
     const std::vector<MachineDifference> differences =
-        CompareMachines(listed, held, {ComparisonBasis::AsHeld, true});
+        CompareMachines(listed, held, {ComparisonBasis::AsHeld, invocation.Has("calibration")});
     if (ShowMachineDifferences(differences, context)) {
         if (!context.Json())
             context.Out().Message(QStringLiteral("The machine holds machine %1 of the project.").arg(listed.Id()));

@@ -18,7 +18,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +44,8 @@ protected:
     void SetUp() override
     {
         UiTest::SimulatorFixture::SetUp();
+        // The backup before a send has tests of its own below.
+        UiTest::WriteSetting("Transfer/BackupBeforeSend", false);
         ConnectSampleMachine();
         SetCurrentMachine(*MachineWithGaps());
         ASSERT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
@@ -291,6 +296,82 @@ TEST_F(CommSequenceWindowTest, ConfigurationCodeDialogRefusesTooLongAndEmptyCode
     EXPECT_TRUE(Mnemonics().empty());
 }
 
+// What a message box showed below its text.
+struct BoxSeen
+{
+    QString text;
+    QString informative;
+};
+
+void AnswerNextBox(BoxSeen& seen, int timeoutMs)
+{
+    UiTest::OnNextModal(
+        [&seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = {box->text(), box->informativeText()};
+            box->button(QMessageBox::Ok)->click();
+        },
+        timeoutMs);
+}
+
+QString BackupFolder()
+{
+    return UiTest::SandboxPath() + QStringLiteral("/data/varenmix/backups");
+}
+
+TEST_F(CommSequenceWindowTest, ASendKeepsTheMachineInABackupAndVerifiesWhatItWrote)
+{
+    UiTest::WriteSetting("Settings/ConfigCode", false);
+    QDir(BackupFolder()).removeRecursively();
+    Child<QCheckBox>("CommSeqBackupCheck")->setChecked(true);
+    Child<QCheckBox>("CommSeqVerifyCheck")->setChecked(true);
+    BoxSeen done;
+    UiTest::AnswerNextMessage(QMessageBox::Yes);
+    AnswerNextBox(done, 60000);
+    Child<QPushButton>("CommSeqSendButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.text.isEmpty(); }, 60000));
+    EXPECT_EQ(done.text, QStringLiteral("Action correctly executed"));
+    const QStringList backups = QDir(BackupFolder()).entryList({QStringLiteral("machine-1_*.vmp")}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(done.informative,
+              QStringLiteral("The machine as it was is kept in %1.").arg(QDir(BackupFolder()).filePath(backups[0])));
+}
+
+TEST_F(CommSequenceWindowTest, CompareNamesWhatTheMachineHoldsOtherwiseAndWritesNothing)
+{
+    UiTest::WriteSetting("Settings/ConfigCode", false);
+    ASSERT_EQ(Transfer("CommSeqSendButton").text, QStringLiteral("Action correctly executed"));
+    simulator->updateMemory([](mixersim::MachineMemory& memory) { memory.lines[1][0] = 5; });
+    simulator->clearReceivedFrames();
+    BoxSeen seen;
+    AnswerNextBox(seen, 60000);
+    Child<QPushButton>("CommSeqCompareButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }, 60000));
+    EXPECT_EQ(seen.text, QStringLiteral("The machine differs from the project in 1 field(s); nothing was changed."));
+    EXPECT_EQ(seen.informative, QStringLiteral("Machine operating data: Line 1 P1 X (mm) 1 \u2260 5"));
+    EXPECT_EQ(Count("SL") + Count("SS") + Count("SP"), 0);
+    EXPECT_FALSE(project.IsModified());
+}
+
+TEST_F(CommSequenceWindowTest, ABackupThatCannotBeSavedStopsTheSendBeforeAnyWrite)
+{
+    UiTest::WriteSetting("Settings/ConfigCode", false);
+    QDir(BackupFolder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(BackupFolder()).path()));
+    QFile blocker(BackupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder would go
+    blocker.close();
+    Child<QCheckBox>("CommSeqBackupCheck")->setChecked(true);
+    simulator->clearReceivedFrames();
+    const UiTest::MessageSeen seen = Transfer("CommSeqSendButton");
+    QFile::remove(BackupFolder());
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("The machine could not be backed up: "))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.endsWith(QStringLiteral(" Nothing was sent."))) << seen.text.toStdString();
+    for (const std::string& frame : simulator->receivedFrames())
+        EXPECT_NE(frame.substr(3, 1), "S") << frame;
+}
+
 class DemoCommSequenceWindowTest : public CommSequenceWindowTest
 {
 protected:
@@ -300,6 +381,7 @@ protected:
         CommInterface::ResetState();
         UiTest::WriteSetting("Settings/CommunicationDemo", 1);
         UiTest::WriteSetting("Settings/ConfigCode", false);
+        UiTest::WriteSetting("Transfer/BackupBeforeSend", false);
         main->OpenProjectFile(WriteSampleProject(1));
         ASSERT_TRUE(project.Machines().SetCurrentMachine(1, true));
         SetCurrentMachine(*MachineWithGaps());

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "common/dialogcurrentmachine.h"
+#include "machine/transferplan.h"
+#include "taskcommsequence.h"
 
 #include <QElapsedTimer>
 
 #include <memory>
+#include <vector>
 
 class Machine;
 class QHideEvent;
-class TaskCommSequence;
+struct MachineDifference;
 
 namespace Ui {
 class CDialogCommSequence;
@@ -39,6 +42,7 @@ private:
     void SendProject();
     void ReceiveProject();
     void SendTemporaryCycle();
+    void CompareWithMachine();
     void EnableTemporaryCycle(bool on);
     void ShowSelectedTotalTime();
 
@@ -48,9 +52,19 @@ private:
     bool ConfirmOverwrite(const QString& question);
     // A copy of the current machine to transfer, or none (logged).
     std::unique_ptr<Machine> FreshCopy() const;
+    // Starts the plan's current stage on the task.
+    void StartStage();
     // Starts the prepared transfer, or shows why the task refused it.
     void Start(bool send);
     void Finished();
+    // What a receive stage found: kept, compared or taken into the project.
+    // False when the plan must stop here.
+    bool TakeReceived(TransferPlan::Stage stage, const Machine& held);
+    bool KeepBackup(const Machine& held);
+    // Lists the differences; true when there are none.
+    bool ShowDifferences(const std::vector<MachineDifference>& differences, const QString& heading);
+    void ShowDone(const QString& backupPath);
+    QString StageText(TaskCommSequence::State state) const;
     // Stops a transfer in progress: its task leaves the thread after the
     // current step and is replaced by an idle one.
     void AbandonTransfer();
@@ -64,7 +78,10 @@ private:
     std::unique_ptr<Machine> shown;
     // What a receive fills; read only once the task has finished.
     std::unique_ptr<Machine> received;
-    bool receiving = false;
+    TransferPlan plan;
     bool refreshPending = false;
+    // Since the click, and since the current stage began (the estimate of
+    // the time left comes from the stage's own pace).
     QElapsedTimer clock;
+    QElapsedTimer stageClock;
 };
