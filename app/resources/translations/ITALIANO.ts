@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>Set configuration code during project transmission</source>
-        <translation>Imposta il codice di configurazione durante la trasmissione del progetto</translation>
+        <translation>Imposta il codice di configurazione durante l&apos;invio del progetto</translation>
     </message>
     <message>
         <source>OK</source>
