@@ -177,7 +177,9 @@ void CThreadComm::UpdatePortText()
     else
         text = gateway->ErrorText();
     const QString detail = deviceLost
-        ? ModelTr("%1 was disconnected: the port opens again by itself when the device is back.").arg(lostDevice)
+        ? ModelTr(QT_TRANSLATE_NOOP("StringTable",
+                                    "%1 was disconnected: the port opens again by itself when the device is back."))
+              .arg(lostDevice)
         : QString();
     {
         QMutexLocker textLocker(&textLock);

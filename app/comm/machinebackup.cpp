@@ -48,7 +48,7 @@ MachineBackup::MachineBackup(QString folder, int kept)
 QString MachineBackup::Save(const Machine& held, const QDateTime& when, QString& error) const
 {
     if (!QDir().mkpath(folder)) {
-        error = ModelTr("The backup folder %1 could not be made.").arg(folder);
+        error = ModelTr(QT_TRANSLATE_NOOP("StringTable", "The backup folder %1 could not be made.")).arg(folder);
         return QString();
     }
     QString name = Prefix(held.Id());

@@ -131,15 +131,23 @@ SerialDevices::Port SerialDevices::Describe(int number) const
 QString SerialDevices::Bind(int number, const QString& device) const
 {
     if (number < 1 || number > 255)
-        return ModelTr("COM%1 cannot be bound: a machine's port number is 1 to 255.").arg(number);
+        return ModelTr(QT_TRANSLATE_NOOP("StringTable", "COM%1 cannot be bound: a machine's port number is 1 to 255."))
+            .arg(number);
     if (!QFileInfo::exists(device))
-        return ModelTr("%1 does not exist: COM%2 was left as it was.").arg(device).arg(number);
+        return ModelTr(QT_TRANSLATE_NOOP("StringTable", "%1 does not exist: COM%2 was left as it was."))
+            .arg(device)
+            .arg(number);
     if (!IsCharacterDevice(device))
-        return ModelTr("%1 is not a character device: COM%2 was left as it was.").arg(device).arg(number);
+        return ModelTr(QT_TRANSLATE_NOOP("StringTable", "%1 is not a character device: COM%2 was left as it was."))
+            .arg(device)
+            .arg(number);
     const QString entry = EntryPath(number);
     const QFileInfo existing(entry);
     if (existing.exists() && !existing.isSymLink())
-        return ModelTr("%1 is not a link: it is left alone, and COM%2 keeps opening it.").arg(entry).arg(number);
+        return ModelTr(
+                   QT_TRANSLATE_NOOP("StringTable", "%1 is not a link: it is left alone, and COM%2 keeps opening it."))
+            .arg(entry)
+            .arg(number);
 
     // The stable name is what survives a re-plug; a device without one is
     // linked as the user named it.
@@ -156,7 +164,7 @@ QString SerialDevices::Bind(int number, const QString& device) const
         fs::rename(temporary, PathOf(entry), error);
     if (error) {
         fs::remove(temporary, error);
-        return ModelTr("COM%1 could not be bound to %2: %3")
+        return ModelTr(QT_TRANSLATE_NOOP("StringTable", "COM%1 could not be bound to %2: %3"))
             .arg(number)
             .arg(target, QString::fromLocal8Bit(error.message().c_str()));
     }
@@ -169,11 +177,13 @@ QString SerialDevices::Unbind(int number) const
     const QFileInfo existing(entry);
     if (!existing.isSymLink()) {
         if (existing.exists())
-            return ModelTr("%1 is not a link: it is left alone.").arg(entry);
-        return ModelTr("COM%1 is not bound to a device.").arg(number);
+            return ModelTr(QT_TRANSLATE_NOOP("StringTable", "%1 is not a link: it is left alone.")).arg(entry);
+        return ModelTr(QT_TRANSLATE_NOOP("StringTable", "COM%1 is not bound to a device.")).arg(number);
     }
     std::error_code error;
     if (!fs::remove(PathOf(entry), error) || error)
-        return ModelTr("COM%1 could not be unbound: %2").arg(number).arg(QString::fromLocal8Bit(error.message().c_str()));
+        return ModelTr(QT_TRANSLATE_NOOP("StringTable", "COM%1 could not be unbound: %2"))
+            .arg(number)
+            .arg(QString::fromLocal8Bit(error.message().c_str()));
     return QString();
 }

@@ -42,7 +42,7 @@ QString Number(double value, int decimals)
 
 QString YesNo(bool on)
 {
-    return on ? ModelTr("Yes") : ModelTr("No");
+    return on ? ModelTr(QT_TRANSLATE_NOOP("StringTable", "Yes")) : ModelTr(QT_TRANSLATE_NOOP("StringTable", "No"));
 }
 
 QString Seconds(float ticks)
@@ -85,6 +85,10 @@ private:
 // words, for the basis chosen.
 class MachineListing
 {
+    // The names and labels are program texts: tr() and QT_TR_NOOP() place
+    // them in the one context "StringTable", where lupdate finds them.
+    Q_DECLARE_TR_FUNCTIONS(StringTable)
+
 public:
     MachineListing(const Machine& machine, const ComparisonOptions& options)
         : machine(machine)
@@ -116,15 +120,15 @@ private:
     void ListSettings()
     {
         const CycleParameters& p = machine.CycleParams();
-        Add(Settings, 0, ModelTr("Cycle parameters"))
-            ("Revolutions/minute factor", Number(p.RpmFactor(), 6))
-            ("Hertz factor", Number(p.HertzFactor(), 6))
-            ("Minimum speed", Speed(p.MinSpeed()))
-            ("Nominal speed", Speed(p.NominalSpeed()))
-            ("Maximum speed", Speed(p.MaxSpeed()))
-            ("Max time at max speed (sec)", Seconds(p.MaxTimeAtMaxSpeed()))
-            ("Max time at speed > nominal (sec)", Seconds(p.MaxTimeAboveNominal()))
-            ("No. of phases at limit speed", QString::number(p.PhasesAtLimitSpeed()));
+        Add(Settings, 0, tr("Cycle parameters"))
+            (QT_TR_NOOP("Revolutions/minute factor"), Number(p.RpmFactor(), 6))
+            (QT_TR_NOOP("Hertz factor"), Number(p.HertzFactor(), 6))
+            (QT_TR_NOOP("Minimum speed"), Speed(p.MinSpeed()))
+            (QT_TR_NOOP("Nominal speed"), Speed(p.NominalSpeed()))
+            (QT_TR_NOOP("Maximum speed"), Speed(p.MaxSpeed()))
+            (QT_TR_NOOP("Max time at max speed (sec)"), Seconds(p.MaxTimeAtMaxSpeed()))
+            (QT_TR_NOOP("Max time at speed > nominal (sec)"), Seconds(p.MaxTimeAboveNominal()))
+            (QT_TR_NOOP("No. of phases at limit speed"), QString::number(p.PhasesAtLimitSpeed()));
     }
 
     // A machine keeps the points of a line as whole numbers, cut off.
@@ -136,10 +140,10 @@ private:
     void ListLine(ElementWriter& out, const QString& line, const LineValues& v, const char* x, const char* y)
     {
         const QString prefix = line + QLatin1Char(' ');
-        out(prefix + ModelTr("P1") + QLatin1Char(' ') + ModelTr(x), Point(v[0]));
-        out(prefix + ModelTr("P1") + QLatin1Char(' ') + ModelTr(y), Point(v[1]));
-        out(prefix + ModelTr("P2") + QLatin1Char(' ') + ModelTr(x), Point(v[2]));
-        out(prefix + ModelTr("P2") + QLatin1Char(' ') + ModelTr(y), Point(v[3]));
+        out(prefix + tr("P1") + QLatin1Char(' ') + ModelTr(x), Point(v[0]));
+        out(prefix + tr("P1") + QLatin1Char(' ') + ModelTr(y), Point(v[1]));
+        out(prefix + tr("P2") + QLatin1Char(' ') + ModelTr(x), Point(v[2]));
+        out(prefix + tr("P2") + QLatin1Char(' ') + ModelTr(y), Point(v[3]));
     }
 
     void ListConfiguration()
@@ -153,33 +157,33 @@ private:
             QT_TRANSLATE_NOOP("StringTable", "Trimmer reading"),
         };
         const Machine& m = machine;
-        ElementWriter out = Add(Configuration, 0, ModelTr("Machine operating data"));
-        ListLine(out, ModelTr("Line 0"), m.Line0(), "X (mm)", "Y (kg)");
-        ListLine(out, ModelTr("Line 1"), m.Line1(), "X (mm)", "Y (kg)");
+        ElementWriter out = Add(Configuration, 0, tr("Machine operating data"));
+        ListLine(out, tr("Line 0"), m.Line0(), QT_TR_NOOP("X (mm)"), QT_TR_NOOP("Y (kg)"));
+        ListLine(out, tr("Line 1"), m.Line1(), QT_TR_NOOP("X (mm)"), QT_TR_NOOP("Y (kg)"));
         if (options.withCalibration)
-            ListLine(out, ModelTr("Line 4"), m.Line4(), "X (kg)", "Y (calib.)");
-        out("Enable automatic mixing speed", YesNo(m.AutoSpeedEnabled()));
+            ListLine(out, tr("Line 4"), m.Line4(), QT_TR_NOOP("X (kg)"), QT_TR_NOOP("Y (calib.)"));
+        out(QT_TR_NOOP("Enable automatic mixing speed"), YesNo(m.AutoSpeedEnabled()));
         // Without automatic speed the machine keeps its "no line" values,
         // whatever the project holds for the line.
         const SpeedLineWords speedLine = m.SpeedLineValues();
-        const QString line = ModelTr("Speed line") + QLatin1Char(' ');
-        const char* const points[] = {"P1 X", "P1 Y", "P2 X", "P2 Y"};
+        const QString line = tr("Speed line") + QLatin1Char(' ');
+        const char* const points[] = {QT_TR_NOOP("P1 X"), QT_TR_NOOP("P1 Y"), QT_TR_NOOP("P2 X"), QT_TR_NOOP("P2 Y")};
         for (std::size_t i = 0; i < speedLine.size(); ++i)
             out(line + ModelTr(points[i]), QString::number(speedLine[i]));
-        out("Manual max speed", QString::number(m.ManualMaxSpeedByte()));
-        out("Manual min speed", QString::number(m.ManualMinSpeedByte()));
+        out(QT_TR_NOOP("Manual max speed"), QString::number(m.ManualMaxSpeedByte()));
+        out(QT_TR_NOOP("Manual min speed"), QString::number(m.ManualMinSpeedByte()));
         if (options.withCalibration) {
-            out("Divider", QString::number(m.EncoderParameter1()))
-                ("Maximum height (mm)", QString::number(m.EncoderParameter2()))
-                ("Can missing signal pulses", QString::number(m.EncoderParameter3()))
-                ("Divider without encoder", QString::number(m.EncoderParameter4()));
+            out(QT_TR_NOOP("Divider"), QString::number(m.EncoderParameter1()))
+                (QT_TR_NOOP("Maximum height (mm)"), QString::number(m.EncoderParameter2()))
+                (QT_TR_NOOP("Can missing signal pulses"), QString::number(m.EncoderParameter3()))
+                (QT_TR_NOOP("Divider without encoder"), QString::number(m.EncoderParameter4()));
         }
         for (int i = 0; i < MachineOptionCount; ++i)
             out(optionLabels[i], YesNo(m.OptionFlag(static_cast<MachineOption>(i))));
         if (options.basis == ComparisonBasis::ById)
-            out("Automatic roller shutter", YesNo(m.RollerShutterEnabled()));
-        out("Automatic pull-out clamping plate", YesNo(m.PullOutPlateEnabled()))
-            ("Opening steps:", QString::number(m.PullOutPlateSteps()));
+            out(QT_TR_NOOP("Automatic roller shutter"), YesNo(m.RollerShutterEnabled()));
+        out(QT_TR_NOOP("Automatic pull-out clamping plate"), YesNo(m.PullOutPlateEnabled()))
+            (QT_TR_NOOP("Opening steps:"), QString::number(m.PullOutPlateSteps()));
     }
 
     static QString CycleName(const Sequence& cycle)
@@ -207,18 +211,18 @@ private:
         const QString message1 = asHeld ? cycle.MessageForMachine(1).trimmed() : cycle.Message1();
         const QString message2 = asHeld ? cycle.MessageForMachine(2).trimmed() : cycle.Message2();
         Add(CycleKind, number, name)
-            ("Enable cycle", YesNo(cycle.Enabled()))
-            (ModelTr("Speed") + machine.CycleParams().SpeedUnitSuffix(), Speed(cycle.Speed()))
-            ("Acceleration time (sec)", Number(cycle.AccelerationTimeSeconds(), 2))
-            ("Total time (sec)", Number(cycle.TotalTimeSeconds(), 2))
-            ("Clamping force (kg)", QString::number(cycle.ClampingForce()))
-            ("Type of cycle", choice(cycleTypes, cycle.CycleType()))
-            ("Type of acceleration time", choice(accelerationTypes, cycle.AccelerationType()))
-            ("Type of total time", choice(valueOrTrimmer, cycle.TotalTimeType()))
-            ("Type of clamping force", choice(valueOrAutomatic, cycle.ClampingForceType()))
-            ("Operating mode", choice(modes, cycle.OperatingMode()))
-            ("Message 1", message1)
-            ("Message 2", message2);
+            (QT_TR_NOOP("Enable cycle"), YesNo(cycle.Enabled()))
+            (tr("Speed") + machine.CycleParams().SpeedUnitSuffix(), Speed(cycle.Speed()))
+            (QT_TR_NOOP("Acceleration time (sec)"), Number(cycle.AccelerationTimeSeconds(), 2))
+            (QT_TR_NOOP("Total time (sec)"), Number(cycle.TotalTimeSeconds(), 2))
+            (QT_TR_NOOP("Clamping force (kg)"), QString::number(cycle.ClampingForce()))
+            (QT_TR_NOOP("Type of cycle"), choice(cycleTypes, cycle.CycleType()))
+            (QT_TR_NOOP("Type of acceleration time"), choice(accelerationTypes, cycle.AccelerationType()))
+            (QT_TR_NOOP("Type of total time"), choice(valueOrTrimmer, cycle.TotalTimeType()))
+            (QT_TR_NOOP("Type of clamping force"), choice(valueOrAutomatic, cycle.ClampingForceType()))
+            (QT_TR_NOOP("Operating mode"), choice(modes, cycle.OperatingMode()))
+            (QT_TR_NOOP("Message 1"), message1)
+            (QT_TR_NOOP("Message 2"), message2);
         for (const auto& phase : cycle.Phases())
             ListPhase(number, name, *phase);
     }
@@ -234,13 +238,14 @@ private:
         const auto durationType = static_cast<quint32>(phase.DurationType());
         // Phases sort under their cycle: the cycle's number in the high bits.
         Add(PhaseKind, cycleNumber << 8 | phase.Id(),
-            cycleName + QStringLiteral(", ") + ModelTr("phase") + QLatin1Char(' ') + QString::number(phase.Id()))
-            ("Type of speed", speedType < 3 ? ModelTr(speedTypes[speedType]) : QString::number(speedType))
-            ("Speed", Number(phase.Speed() / phase.SpeedDisplayFactor(), 2))
-            ("Type of duration", durationType < 2 ? ModelTr(durationTypes[durationType]) : QString::number(durationType))
-            ("Duration", Number(phase.Duration() / phase.DurationDisplayFactor(), 2))
-            ("Skip phase", YesNo(phase.SkipPhase()))
-            ("Change cycle", YesNo(phase.ChangeCycle()));
+            cycleName + QStringLiteral(", ") + tr("phase") + QLatin1Char(' ') + QString::number(phase.Id()))
+            (QT_TR_NOOP("Type of speed"), speedType < 3 ? ModelTr(speedTypes[speedType]) : QString::number(speedType))
+            (QT_TR_NOOP("Speed"), Number(phase.Speed() / phase.SpeedDisplayFactor(), 2))
+            (QT_TR_NOOP("Type of duration"),
+             durationType < 2 ? ModelTr(durationTypes[durationType]) : QString::number(durationType))
+            (QT_TR_NOOP("Duration"), Number(phase.Duration() / phase.DurationDisplayFactor(), 2))
+            (QT_TR_NOOP("Skip phase"), YesNo(phase.SkipPhase()))
+            (QT_TR_NOOP("Change cycle"), YesNo(phase.ChangeCycle()));
     }
 
     void ListById()
@@ -248,15 +253,15 @@ private:
         for (const auto& cycle : machine.Cycles())
             ListCycle(cycle->Id(), CycleName(*cycle), *cycle, false);
         for (const auto& machineCycle : machine.MachineCycles())
-            Add(MachineCycleKind, machineCycle->Id(), ModelTr("Machine cycle") + QLatin1Char(' ') + QString::number(machineCycle->Id()))
-                ("Cycle", QString::number(machineCycle->CycleId()));
+            Add(MachineCycleKind, machineCycle->Id(), tr("Machine cycle") + QLatin1Char(' ') + QString::number(machineCycle->Id()))
+                (QT_TR_NOOP("Cycle"), QString::number(machineCycle->CycleId()));
         for (const auto& group : machine.CycleGroups())
-            Add(GroupKind, group->Id(), ModelTr("Cycle group") + QLatin1Char(' ') + QString::number(group->Id()))
-                ("Machine cycles", IdList(group->MachineCycleIds()));
+            Add(GroupKind, group->Id(), tr("Cycle group") + QLatin1Char(' ') + QString::number(group->Id()))
+                (QT_TR_NOOP("Machine cycles"), IdList(group->MachineCycleIds()));
         for (const auto& key : machine.MachineKeys())
-            Add(KeyKind, key->Id(), ModelTr("Machine key") + QLatin1Char(' ') + QString::number(key->Id()))
-                ("Function", QString::number(key->FunctionCode()))
-                ("Group of cycles", QString::number(key->CycleGroupId()));
+            Add(KeyKind, key->Id(), tr("Machine key") + QLatin1Char(' ') + QString::number(key->Id()))
+                (QT_TR_NOOP("Function"), QString::number(key->FunctionCode()))
+                (QT_TR_NOOP("Group of cycles"), QString::number(key->CycleGroupId()));
     }
 
     // The machine knows its cycles by slot: the machine cycle carrying a
@@ -268,16 +273,16 @@ private:
             if (!cycle)
                 continue;
             const quint32 slot = machineCycle->Id();
-            QString name = ModelTr("Machine cycle") + QLatin1Char(' ') + QString::number(slot);
+            QString name = tr("Machine cycle") + QLatin1Char(' ') + QString::number(slot);
             if (!cycle->Description().isEmpty())
                 name += QStringLiteral(" (") + CycleName(*cycle) + QLatin1Char(')');
             ListCycle(slot, name, *cycle, true);
         }
         for (const auto& key : machine.MachineKeys()) {
             const SequenceGroup* group = machine.FindCycleGroup(key->CycleGroupId());
-            Add(KeyKind, key->Id(), ModelTr("Machine key") + QLatin1Char(' ') + QString::number(key->Id()))
-                ("Function", QString::number(key->FunctionCode()))
-                ("Machine cycles", group ? IdList(group->MachineCycleIds()) : QString());
+            Add(KeyKind, key->Id(), tr("Machine key") + QLatin1Char(' ') + QString::number(key->Id()))
+                (QT_TR_NOOP("Function"), QString::number(key->FunctionCode()))
+                (QT_TR_NOOP("Machine cycles"), group ? IdList(group->MachineCycleIds()) : QString());
         }
     }
 
@@ -303,7 +308,7 @@ std::vector<MachineDifference> CompareMachines(const Machine& ours, const Machin
 {
     const Elements left = MachineListing(ours, options).List();
     const Elements right = MachineListing(theirs, options).List();
-    const QString present = ModelTr("Present");
+    const QString present = ModelTr(QT_TRANSLATE_NOOP("StringTable", "Present"));
     std::vector<MachineDifference> differences;
     // A cycle one side lacks is named once: its phases go with it. Cycles
     // come before all phases in the elements' order.
