@@ -159,8 +159,13 @@ protected:
         if (!Journey::NoDisplayReason().isEmpty())
             GTEST_SKIP() << "No X server for the program's windows: " << Journey::NoDisplayReason().toStdString();
         UiTest::SimulatorFixture::SetUp();
+        // The sample's machine turns 2 RPM per unit of speed (factor 0.5).
+        simulator->updateMemory([](mixersim::MachineMemory& memory) { memory.rpmPerSpeedUnit = 2; });
+        // The program as installed: its background picture beside it.
+        SetProgramDirectory(QStringLiteral(VARENMIX_PROGRAM_DIR));
+        RebuildMainWindow();
         // The program opens maximized; a fixed size gives the pictures one look.
-        main->resize(1024, 700);
+        main->resize(800, 560);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     }
     void TearDown() override
@@ -246,7 +251,6 @@ void TechniciansDayTest::OpenTheSampleProject()
     CDialogEx* list = app->Window(MachineWindow::MachineList);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
-    SaveScreenshot(main.get(), QStringLiteral("main"));
 }
 
 void TechniciansDayTest::ConnectTheMachineFromTheMachineList()
@@ -270,6 +274,7 @@ void TechniciansDayTest::ConnectTheMachineFromTheMachineList()
     EXPECT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
     EXPECT_EQ(LabelText("MachineLabel"), QStringLiteral("[ Sample mixer ]"));
     SaveScreenshot(list, QStringLiteral("machinelist"));
+    SaveScreenshot(main.get(), QStringLiteral("main"));
 }
 
 void TechniciansDayTest::SendTheProject()
@@ -472,14 +477,10 @@ void TechniciansDayTest::UpdateTheFirmware()
     Press(Find<QPushButton>(window, "DlgMacTxtSelectTxButton"));
     EXPECT_EQ(FieldText(window, "DlgMacTxtFileTxEdit"), hex.fileName());
 
-    // A machine takes its time to write each line into its memory; this one
-    // takes long enough for the update to be seen under way.
-    simulator->updateFaults([](mixersim::Faults& faults) { faults.delayMs = 5; });
     BoxSeen question;
     AnswerNextBox(QMessageBox::Yes, &question);
     const BoxSeen done = RunTransfer(window, Find<QPushButton>(window, "DlgMacTxtSendReceiveButton"),
                                      "DlgMacTxtProgressBar", QStringLiteral("firmware"));
-    simulator->updateFaults([](mixersim::Faults& faults) { faults.delayMs = 0; });
     EXPECT_EQ(question.text, QStringLiteral("Are you sure you want to update machine firmware?"));
     EXPECT_EQ(done.text, Done);
     const std::vector<uint8_t> written = simulator->firmwareImage();
