@@ -431,7 +431,9 @@ void TechniciansDayTest::CompareAndReceiveTheProjectBack()
 void TechniciansDayTest::LoadTheDisplayMessages()
 {
     // The shop's texts for the machine's display, in a machine language file.
-    const std::map<int, std::string> texts{{0, "DOOR OPEN"}, {1, "MIXING"}, {2, "REMOVE THE CAN"}};
+    std::map<int, std::string> texts{{0, "DOOR OPEN"}, {1, "MIXING"}, {2, "REMOVE THE CAN"}};
+    for (int number = 3; number < 40; ++number)
+        texts[number] = "MESSAGE " + std::to_string(number);
     MachineTextContainer file;
     for (const auto& [number, text] : texts) {
         MachineText message;
@@ -451,12 +453,12 @@ void TechniciansDayTest::LoadTheDisplayMessages()
 
     BoxSeen question;
     AnswerNextBox(QMessageBox::Ok, &question);
-    const BoxSeen done = PressAndRead(Find<QPushButton>(window, "DlgMacTxtSendReceiveButton"));
+    const BoxSeen done = RunTransfer(window, Find<QPushButton>(window, "DlgMacTxtSendReceiveButton"),
+                                     "DlgMacTxtProgressBar", QStringLiteral("messages"));
     EXPECT_EQ(question.text,
-              QStringLiteral("Number of available messages =3. Overwrite messages already present on the machine?"));
+              QStringLiteral("Number of available messages =40. Overwrite messages already present on the machine?"));
     EXPECT_EQ(done.text, Done);
     EXPECT_EQ(simulator->memory().translatedMessages, texts);
-    SaveScreenshot(window, QStringLiteral("messages"));
     Press(Find<QPushButton>(window, "DlgMacTxtCloseButton"));
     EXPECT_TRUE(WaitFor([&] { return app->Window(MachineWindow::MachineText) == nullptr; }));
 }
