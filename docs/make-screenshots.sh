@@ -27,9 +27,9 @@ docs/make-report-screenshots.sh
 docs/make-config-screenshots.sh
 
 log=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey.XXXXXX")
-trap 'rm -f "$log"' EXIT
 # Marks the start: each picture of the journey must be newer.
-touch "$log"
+start=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey-start.XXXXXX")
+trap 'rm -f "$log" "$start"' EXIT
 sleep 1
 if ! VARENMIX_SCREENSHOTS="$docs" "$bin/journey_techniciansday" >"$log" 2>&1; then
     cat "$log" >&2
@@ -45,7 +45,7 @@ fi
 # A transfer pictured half way is pictured only when the journey saw it so.
 missing=""
 for name in main machinelist commsequence startstop machinestatus alarms messages firmware; do
-    if [ -z "$(find "$docs/screenshot-$name.png" -newer "$log" 2>/dev/null)" ]; then
+    if [ -z "$(find "$docs/screenshot-$name.png" -newer "$start" 2>/dev/null)" ]; then
         missing="$missing $name"
     fi
 done
