@@ -209,7 +209,7 @@ protected:
         AnswerNextBox(QMessageBox::Ok, &done);
         Press(start);
         const auto* bar = Find<QProgressBar>(window, progressBar);
-        const auto underWay = [bar] { return bar->maximum() > 1 && bar->value() >= bar->maximum() / 3; };
+        const auto underWay = [bar] { return bar && bar->maximum() > 1 && bar->value() >= bar->maximum() / 3; };
         EXPECT_TRUE(WaitFor([&] { return underWay() || !done.text.isEmpty(); }, 60000));
         if (done.text.isEmpty())
             SaveScreenshot(window, name);
