@@ -1,0 +1,56 @@
+#!/bin/sh
+# Takes again every picture the user guide (docs/user-guide.md) shows, into
+# docs/. Run it after a change to a window. Needs a configured build
+# (BUILD_DIR, default build/) and Xvfb (scripts/setup installs it).
+#
+#   - the element lists of the sample project (make-list-screenshots.sh),
+#   - the print preview and the window selection (make-report-screenshots.sh),
+#   - configuration data, operating data and options (make-config-screenshots.sh),
+#   - then the windows of a technician's day: the journey test runs the
+#     program on an X server of its own against the simulated mixer and
+#     pictures each window as it passes (main window, machine list, send and
+#     receive, start/stop, machine status, alarms, display messages,
+#     firmware). It comes last, so that a window it passes through is shown
+#     as the real program shows it under X.
+#
+# Usage: docs/make-screenshots.sh
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+export BUILD_DIR
+cmake --build "$BUILD_DIR" --target varenmix-grab-lists varenmix-grab-report ui_docpictures journey_techniciansday
+bin=$(cd "$BUILD_DIR/bin" && pwd)
+docs=$(pwd)/docs
+
+docs/make-list-screenshots.sh
+docs/make-report-screenshots.sh
+docs/make-config-screenshots.sh
+
+log=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey.XXXXXX")
+# Marks the start: each picture of the journey must be newer.
+start=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey-start.XXXXXX")
+trap 'rm -f "$log" "$start"' EXIT
+sleep 1
+if ! VARENMIX_SCREENSHOTS="$docs" "$bin/journey_techniciansday" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "make-screenshots: the journey failed; its pictures may be incomplete" >&2
+    exit 1
+fi
+# A skipped journey (no X server) takes no pictures at all.
+if grep -q '\[  SKIPPED \]' "$log"; then
+    grep -A1 'Skipped' "$log" >&2 || true
+    echo "make-screenshots: the journey was skipped; its pictures were not taken" >&2
+    exit 1
+fi
+# A transfer pictured half way is pictured only when the journey saw it so.
+missing=""
+for name in main machinelist commsequence startstop machinestatus alarms messages firmware; do
+    if [ -z "$(find "$docs/screenshot-$name.png" -newer "$start" 2>/dev/null)" ]; then
+        missing="$missing $name"
+    fi
+done
+if [ -n "$missing" ]; then
+    echo "make-screenshots: not taken again:$missing (run the script again)" >&2
+    exit 1
+fi
+ls "$docs"/screenshot-*.png
