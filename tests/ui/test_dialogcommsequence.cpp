@@ -177,7 +177,6 @@ TEST_F(CommSequenceWindowTest, ClosingDuringAReceiveLeavesTheProjectAndIgnoresFu
     Child<QPushButton>("CommSeqReceiveButton")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return StepText() == QStringLiteral("Receiving keys data..."); }, 20000));
     EXPECT_GT(Child<QLabel>("CommSeqTimeLabel")->text().size(), 0);
-    UiTest::SaveScreenshot(window, QStringLiteral("commsequence"));
 
     // While it runs, Send and Receive ask nothing (a box would be closed
     // here and noted).
