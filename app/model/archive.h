@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ArchiveInput;
 class QIODevice;
 
 namespace FileAccess {
@@ -116,8 +117,10 @@ private:
     int Converted = 0;
     Direction Mode = Read;
     QString Reason;
-    // Reading, appending and in-memory archives go through a device; a file
-    // written anew through its replacement.
+    // A reading archive takes its bytes from its input; appending and
+    // in-memory writing go through a device, a file written anew through its
+    // replacement.
+    std::unique_ptr<ArchiveInput> Input;
     std::unique_ptr<QIODevice> File;
     std::unique_ptr<FileAccess::Replacement> NewFile;
 };
