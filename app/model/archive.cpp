@@ -3,6 +3,7 @@
 #include "archiveinput.h"
 #include "fileaccess.h"
 #include "modeltr.h"
+#include "recenttexts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -284,16 +285,30 @@ bool Archive::ReadString(QString& value)
         SetError(ShortRead);
         return false;
     }
-    // The units go straight into the string; only a big-endian machine has
-    // to turn them round afterwards.
-    QString text(static_cast<qsizetype>(count), Qt::Uninitialized);
-    if (!ReadBytes(reinterpret_cast<char*>(text.data()), size))
+    if (count > RecentTexts::LongestShared) {
+        QString text(static_cast<qsizetype>(count), Qt::Uninitialized);
+        if (!ReadUnits(reinterpret_cast<char16_t*>(text.data()), count))
+            return false;
+        value = std::move(text);
+        return true;
+    }
+    char16_t units[RecentTexts::LongestShared];
+    if (!ReadUnits(units, count))
+        return false;
+    if (!Texts)
+        Texts = std::make_unique<RecentTexts>();
+    value = Texts->Text(QStringView(units, static_cast<qsizetype>(count)));
+    return true;
+}
+
+bool Archive::ReadUnits(char16_t* units, quint32 count)
+{
+    if (!ReadBytes(reinterpret_cast<char*>(units), static_cast<qint64>(count) * 2))
         return false;
     if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
-        for (QChar& unit : text)
-            unit = QChar(qFromLittleEndian(unit.unicode()));
+        for (quint32 i = 0; i < count; ++i)
+            units[i] = qFromLittleEndian(units[i]);
     }
-    value = std::move(text);
     return true;
 }
 

@@ -141,13 +141,17 @@ double LoadedBytes(const QTemporaryDir& folder, const LargeProjectShape& shape)
 
 // Bytes per phase and per cycle of an opened project, each from two sizes,
 // the second twice the first: equal figures mean the model grows linearly.
+// Argument 0: phase names repeat from cycle to cycle (they share one copy);
+// 1: every name is different.
 void BM_ModelMemory(benchmark::State& state)
 {
     QTemporaryDir folder;
-    auto shape = [](int machines, int phases) {
+    const bool unique = state.range(0) != 0;
+    auto shape = [unique](int machines, int phases) {
         LargeProjectShape s;
         s.machines = machines;
         s.phasesPerCycle = phases;
+        s.uniqueTexts = unique;
         return s;
     };
     const LargeProjectShape base = shape(2, 8);
@@ -213,7 +217,7 @@ void BM_PeakToOpenLargeFile(benchmark::State& state)
 BENCHMARK(BM_WriteToMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFromFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakToOpenLargeFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

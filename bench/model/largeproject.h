@@ -4,6 +4,10 @@
 // the rule on phases at limit speed, so that reports carry errors and
 // warnings too. Some descriptions hold quotes, a backslash and letters
 // beyond ASCII, as real projects do.
+//
+// Phase names repeat from cycle to cycle, as they do in the field ("Phase 3"
+// or the technician's own); with uniqueTexts every phase and cycle is named
+// apart, the case where no text can be shared.
 #pragma once
 
 #include "machine.h"
@@ -22,15 +26,19 @@ struct LargeProjectShape
     int phasesPerCycle = 16;
     // Extra characters in every phase description (0: "Phase n").
     int descriptionPadding = 0;
+    bool uniqueTexts = false;
 
     qint64 PhaseCount() const { return qint64(machines) * cyclesPerMachine * phasesPerCycle; }
     qint64 CycleCount() const { return qint64(machines) * cyclesPerMachine; }
 };
 
-inline QString PhaseDescription(quint32 phase, int padding)
+inline QString PhaseDescription(int machine, int cycle, int phase, const LargeProjectShape& shape)
 {
     QString text = phase % 5 == 0 ? QStringLiteral("Phase %1 \"fast\" \\ Rührphase").arg(phase)
                                   : QStringLiteral("Phase %1").arg(phase);
+    if (shape.uniqueTexts)
+        text += QStringLiteral(" of %1.%2").arg(machine).arg(cycle);
+    const int padding = shape.descriptionPadding;
     if (padding > 0)
         text += QLatin1Char(' ') + QString(padding - 1, QLatin1Char('x'));
     return text;
@@ -54,7 +62,8 @@ inline void BuildLargeProject(MachineContainer& machines, const LargeProjectShap
             cycle->SetId(quint32(c));
             cycle->SetSpeed(120);
             cycle->SetTotalTime(30000);
-            cycle->SetDescription(QStringLiteral("Cycle %1 for base paints").arg(c));
+            cycle->SetDescription(shape.uniqueTexts ? QStringLiteral("Cycle %1 of mixer %2").arg(c).arg(m)
+                                                    : QStringLiteral("Cycle %1 for base paints").arg(c));
             cycle->SetMessage1(QStringLiteral("MIXING"));
             const bool offending = c % 7 == 0;
             for (int p = 1; p <= shape.phasesPerCycle; ++p) {
@@ -63,7 +72,7 @@ inline void BuildLargeProject(MachineContainer& machines, const LargeProjectShap
                 phase->SetId(quint32(p));
                 phase->SetSpeed(static_cast<qint16>(p % 2 ? speed : -speed));
                 phase->SetDuration(static_cast<quint16>(50 * p));
-                phase->SetDescription(PhaseDescription(quint32(p), shape.descriptionPadding));
+                phase->SetDescription(PhaseDescription(m, c, p, shape));
                 cycle->AppendPhase(std::move(phase));
             }
             cycle->RecomputeDerived();

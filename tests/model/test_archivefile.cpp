@@ -3,7 +3,7 @@
 // while it is read and the guard against damaged string counts are checked
 // on real files here. The file's size is learnt once: the stat calls of a
 // whole load are counted by wrapping the C library's functions, which this
-// test program alone does.
+// test program alone does. Texts that repeat are held once.
 
 #include "archive.h"
 
@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -166,4 +167,31 @@ TEST(ArchiveFile, LinesAcrossPieceBoundaries)
         read << line.chopped(2);
     EXPECT_TRUE(in.Ok());
     EXPECT_EQ(read, written);
+}
+
+TEST(ArchiveFile, RepeatedTextsShareOneCopy)
+{
+    // The phase names of a thousand cycles: the model should hold each once.
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QStringLiteral("Phase %1").arg(i);
+    QStringList texts;
+    for (int cycle = 0; cycle < 1000; ++cycle)
+        texts += names;
+    QTemporaryDir dir;
+    const QString path = WriteTexts(dir, texts);
+
+    Archive in(path, Archive::Read);
+    QStringList read;
+    QSet<const QChar*> copies;
+    QString text;
+    quint16 marker = 0;
+    while (in.ReadString(text) && in.ReadUInt16(marker)) {
+        read << text;
+        copies.insert(text.constData());
+    }
+    EXPECT_EQ(read, texts);
+    // Two names may happen to compete for one place of the table; even so
+    // most reads must share.
+    EXPECT_LE(copies.size(), 2 * names.size());
 }
