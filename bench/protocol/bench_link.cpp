@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -236,6 +237,11 @@ int main(int argc, char** argv)
     const int transactions = argc > first ? std::atoi(argv[first]) : 20000;
     const int pacedTransactions = argc > first + 1 ? std::atoi(argv[first + 1]) : 200;
     kovrin::MixerLink::SetProbePending(false);   // gate off: one frame per transaction
+    // The simulator paces its answers one character time after another
+    // (87 us at 115200 baud). With the kernel's usual 50 us of timer slack
+    // on each of those waits it would pace a slower line than it models;
+    // a UART has no slack. Threads started from here on inherit this.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
 
     TempDir dir;
     ::setenv("MIXPORTDIR", dir.path().c_str(), 1);
