@@ -11,20 +11,28 @@
 //    best round, so that both see the same quiet moments; the load average is
 //    printed with the figures. A raw loop that blocks in read() without any
 //    time limit is shown for reference.
+//    This is done twice, with the peer and the measuring thread held on one
+//    CPU and on two: the scheduler would otherwise choose for each round, and
+//    a round trip on one CPU (two task switches) takes a third of one across
+//    two (a wake-up of the other CPU), which would swamp the library's share.
 //    Target: the library >= 0.95 x the raw loop on a quiet machine.
-// 2. The library against the simulator (its own thread, full command set),
-//    beside the same raw loop.
-// 3. With the simulator pacing its line at 19200 and at 115200 baud: time per
+// 2. The library's own work per transaction, on a port in memory that has
+//    the answer ready the moment the request is written: what the library
+//    adds to any line.
+// 3. The library against the simulator (its own thread, full command set).
+// 4. With the simulator pacing its line at 19200 and at 115200 baud: time per
 //    transaction against the line's own minimum, (10 + 25) characters x 10
 //    bits / baud rate. Target: <= 1.05.
 //
 // Usage: protocol_bench_link [transactions] [paced transactions]
 //        protocol_bench_link --link-only [transactions]
-//            only the library against the peer, for counting its system
-//            calls: strace -c -o calls.txt protocol_bench_link --link-only 20000
+//            only the library against the peer (both on one CPU), for
+//            counting its system calls:
+//            strace -c -o calls.txt protocol_bench_link --link-only 20000
 //            (without -f strace follows the measuring thread alone, not the peer)
 
 #include "CMixerCommand.h"
+#include "CMixerCommandAccess.h"
 #include "Frame.h"
 #include "MixerLink.h"
 #include "PtyPair.h"
@@ -37,10 +45,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sched.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,17 +73,51 @@ std::string PeerAnswer()
     return body + kovrin::Hex(kovrin::FrameChecksum(body), 2) + "*\r";
 }
 
+// The CPUs this process may run on.
+std::vector<int> AllowedCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set))
+                cpus.push_back(cpu);
+        }
+    }
+    return cpus;
+}
+
+const std::vector<int>& AllowedCpusAtStart()
+{
+    static const std::vector<int> cpus = AllowedCpus();
+    return cpus;
+}
+
+// Keeps the calling thread on `cpus`.
+void RunOn(const std::vector<int>& cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu : cpus)
+        CPU_SET(cpu, &set);
+    ::sched_setaffinity(0, sizeof set, &set);
+}
+
 // The peer: a process of its own, as a machine is, on the master side of the
-// pseudo-terminal. It only reads and writes, so it is safe after fork().
+// pseudo-terminal, kept on one CPU. It only reads and writes, so it is safe
+// after fork().
 class Peer {
 public:
-    Peer() : m_answer(PeerAnswer())
+    explicit Peer(int cpu) : m_answer(PeerAnswer())
     {
         if (!m_pty.ok() || m_answer.size() != kAnswerLength)
             return;
         m_pid = ::fork();
-        if (m_pid == 0)
+        if (m_pid == 0) {
+            RunOn({cpu});
             Serve();
+        }
     }
     ~Peer()
     {
@@ -203,6 +247,71 @@ std::string LoadAverage()
     return text;
 }
 
+// A port in memory: every request written puts the peer's answer on the
+// "line" at once; nothing waits and nothing is recorded.
+class InstantPort final : public kovrin::SerialPortBase {
+public:
+    int Read(char* buffer, int count) override { return Take(buffer, count); }
+    int ReadAvailable(char* buffer, int count, Clock::time_point) override { return Take(buffer, count); }
+    int Write(const char*, int count) override
+    {
+        m_line = m_answer;
+        m_position = 0;
+        return count;
+    }
+    bool IsValid() const override { return true; }
+    int SetBaudRate(int) override { return 1; }
+    int SetParityDataStop(int, int, int) override { return 1; }
+    int SetFlowControl(int, int, int, char, char) override { return 1; }
+    int SetReadTimeouts(int, int, int) override { return 1; }
+    int SetWriteTimeouts(int, int) override { return 1; }
+    int PurgeComm(unsigned long) override { return 1; }
+    int ClearCommError(kovrin::CommStatus*, unsigned long*) override { return 1; }
+    bool HasPendingError() const override { return false; }
+    int GetCommTimeouts(kovrin::CommTimeouts* timeouts) const override
+    {
+        *timeouts = {};
+        timeouts->readTotalConstant = 1000;
+        return 1;
+    }
+    const kovrin::SerialPortData& GetCommConfigData() const override { return m_config; }
+
+private:
+    int Take(char* buffer, int count)
+    {
+        const size_t n = std::min(m_line.size() - m_position, static_cast<size_t>(std::max(count, 0)));
+        std::memcpy(buffer, m_line.data() + m_position, n);
+        m_position += n;
+        return static_cast<int>(n);
+    }
+
+    const std::string m_answer = PeerAnswer();
+    std::string m_line;
+    size_t m_position = 0;
+    kovrin::SerialPortData m_config;
+};
+
+// Microseconds of the library's own work per ReadProtVersion, best of rounds.
+double LibraryWorkMicroseconds(int rounds, int perRound)
+{
+    CMixerCommand mixer;
+    CMixerCommandAccess::Link(mixer)->AttachPort(std::make_unique<InstantPort>());
+    mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1);
+    double best = 0;
+    int first = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int failures = 0;
+        const auto start = Clock::now();
+        for (int i = 0; i < perRound; ++i)
+            failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
+        const double each = Seconds(Clock::now() - start) * 1e6 / perRound;
+        if (failures != 0)
+            std::fprintf(stderr, "%d of %d transactions in memory failed\n", failures, perRound);
+        best = round == 0 ? each : std::min(best, each);
+    }
+    return best;
+}
+
 struct Best {
     double raw = 0, link = 0, blocking = 0;
 };
@@ -228,6 +337,38 @@ void PacedRun(mixersim::Simulator& sim, int baudRate, int transactions)
                 baudRate, each * 1e3, lineMinimum * 1e3, each / lineMinimum);
 }
 
+// Where the peer and the measuring thread run. On one CPU a transaction is
+// two plain task switches, on two it waits for the other CPU to wake up; left
+// to the scheduler, the raw loop and the library may each get either, and
+// the comparison would measure the scheduler.
+struct Placement {
+    const char* name;
+    int peerCpu;
+    int clientCpu;
+};
+
+// Alternating rounds of the raw loop and the library against one peer.
+Best CompareWithPeer(const std::string& portDir, const Placement& placement, int rounds, int perRound)
+{
+    Peer peer(placement.peerCpu);
+    Best best;
+    if (!peer.ok()) {
+        std::fprintf(stderr, "cannot start the peer\n");
+        return best;
+    }
+    const std::string link = portDir + "/COM" + std::to_string(kPeerPort);
+    ::unlink(link.c_str());
+    ::symlink(peer.slavePath().c_str(), link.c_str());
+    RunOn({placement.clientCpu});
+    for (int round = 0; round < rounds; ++round) {
+        best.raw = std::max(best.raw, RawLoopPerSecond(peer.slavePath(), perRound, PollRead));
+        best.link = std::max(best.link, LinkPerSecond(kPeerPort, perRound));
+        best.blocking = std::max(best.blocking, RawLoopPerSecond(peer.slavePath(), perRound, BlockingRead));
+    }
+    RunOn(AllowedCpusAtStart());
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -245,33 +386,38 @@ int main(int argc, char** argv)
 
     TempDir dir;
     ::setenv("MIXPORTDIR", dir.path().c_str(), 1);
-    // The peer is forked before any thread exists.
-    Peer peer;
-    if (!peer.ok()) {
-        std::fprintf(stderr, "cannot start the peer\n");
+    const std::vector<int>& cpus = AllowedCpusAtStart();
+    if (cpus.empty()) {
+        std::fprintf(stderr, "no CPU to run on\n");
         return 1;
     }
-    const std::string peerLink = dir.path() + "/COM" + std::to_string(kPeerPort);
-    ::symlink(peer.slavePath().c_str(), peerLink.c_str());
 
     if (linkOnly) {
+        // The library alone, on the peer's CPU.
+        Peer peer(cpus.front());
+        const std::string link = dir.path() + "/COM" + std::to_string(kPeerPort);
+        ::symlink(peer.slavePath().c_str(), link.c_str());
+        RunOn({cpus.front()});
         std::printf("%.0f transactions/s\n", LinkPerSecond(kPeerPort, transactions));
         return 0;
     }
 
+    std::vector<Placement> placements{{"peer and client on one CPU", cpus.front(), cpus.front()}};
+    if (cpus.size() > 1)
+        placements.push_back({"peer and client on two CPUs", cpus[1], cpus[0]});
     constexpr int kRounds = 9;
     const int perRound = std::max(transactions / kRounds, 100);
-    std::printf("load average before: %s\n", LoadAverage().c_str());
-    Best withPeer;
-    for (int round = 0; round < kRounds; ++round) {
-        withPeer.raw = std::max(withPeer.raw, RawLoopPerSecond(peer.slavePath(), perRound, PollRead));
-        withPeer.link = std::max(withPeer.link, LinkPerSecond(kPeerPort, perRound));
-        withPeer.blocking = std::max(withPeer.blocking, RawLoopPerSecond(peer.slavePath(), perRound, BlockingRead));
+    for (const Placement& placement : placements) {
+        const std::string before = LoadAverage();
+        const Best best = CompareWithPeer(dir.path(), placement, kRounds, perRound);
+        std::printf("%s: the same peer process for both, best of %d rounds of %d transactions\n"
+                    "  (load average before %s, after %s)\n",
+                    placement.name, kRounds, perRound, before.c_str(), LoadAverage().c_str());
+        PrintComparison("target >= 0.95", best);
     }
-    std::printf("best of %d rounds of %d transactions, load average after: %s\n", kRounds, perRound,
-                LoadAverage().c_str());
-    std::printf("the same peer process for both:\n");
-    PrintComparison("target >= 0.95", withPeer);
+
+    std::printf("the library's own work, on a port in memory: %.2f us per transaction\n",
+                LibraryWorkMicroseconds(kRounds, perRound * 10));
 
     mixersim::Options options;
     options.portDir = dir.path();
@@ -280,14 +426,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "simulator: %s\n", sim.lastError().c_str());
         return 1;
     }
-    Best withSimulator;
+    std::printf("the simulator, placed by the scheduler (load average %s):\n", LoadAverage().c_str());
+    double simulator = 0;
     for (int round = 0; round < kRounds; ++round) {
-        withSimulator.raw = std::max(withSimulator.raw, RawLoopPerSecond(peer.slavePath(), perRound, PollRead));
-        withSimulator.link = std::max(withSimulator.link, LinkPerSecond(1, perRound));
+        simulator = std::max(simulator, LinkPerSecond(1, perRound));
         sim.clearReceivedFrames();
     }
-    std::printf("the simulator, beside the raw loop to the peer (load average %s):\n", LoadAverage().c_str());
-    PrintComparison("the simulator is slower than the peer", withSimulator);
+    std::printf("  ReadProtVersion via the link: %9.0f transactions/s (%.1f us each)\n", simulator,
+                1e6 / simulator);
 
     for (int baudRate : {19200, 115200})
         PacedRun(sim, baudRate, pacedTransactions);
