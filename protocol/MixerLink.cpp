@@ -120,11 +120,13 @@ bool MixerLink::Configure(int baudRate, int parity, int dataBits, int stopBits, 
 void MixerLink::Close()
 {
     m_port.reset();
+    m_lastRequestAnswered = false;
 }
 
 void MixerLink::AttachPort(std::unique_ptr<SerialPortBase> port)
 {
     m_port = std::move(port);
+    m_lastRequestAnswered = false;
 }
 
 bool MixerLink::SetUnit(int unit)
@@ -199,9 +201,14 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
 {
     answerData->clear();
     // Whatever a previous late or chattering answer left on the line would
-    // otherwise be read first. Both queues in one call: the same as
+    // otherwise be read first. The output queue can hold something only when
+    // the last request went unanswered (an answer proves that all of it went
+    // out, and nothing else is written here); clearing it costs more than
+    // the input (on a pseudo-terminal it reaches into the other side), so it
+    // is cleared only then. Both queues in one call otherwise: the same as
     // clearing them one after the other.
-    m_port->PurgeComm(PURGE_TXCLEAR | PURGE_RXCLEAR);
+    m_port->PurgeComm(m_lastRequestAnswered ? PURGE_RXCLEAR : PURGE_TXCLEAR | PURGE_RXCLEAR);
+    m_lastRequestAnswered = false;
     const ClockStamp sentAt;
     const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
     if (m_log)
@@ -248,6 +255,7 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
             continue;
         }
         const int result = ParseAnswer(reader.Text(), entry, answerData);
+        m_lastRequestAnswered = true;
         TraceAnswer(reader.Text(), result, attempt, receivedAt);
         return result;
     }

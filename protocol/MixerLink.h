@@ -126,6 +126,9 @@ private:
     std::unique_ptr<TraceSocket> m_trace;
     bool m_transmissionEnabled = true;
     bool m_commandCheckSupported = false;
+    // Whether the port's last attempt got an answer to its request: then
+    // nothing of ours is left in the output queue.
+    bool m_lastRequestAnswered = false;
     int m_unit = 99;
     std::unique_ptr<SerialPortBase> m_port;
     int m_attempts = 0;
