@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace kovrin {
@@ -49,23 +50,23 @@ Clock::time_point AnswerReader::WaitLimit(bool frameStarted) const
 
 AnswerReader::Outcome AnswerReader::Next()
 {
-    m_text.clear();
-    std::array<char, kLongestAnswer> buffer;
+    m_size = 0;
     for (;;) {
         if (m_interrupted.load())
             return Outcome::Interrupted;
-        const bool started = !m_text.empty();
+        const bool started = m_size > 0;
         // Never more than the frame still needs: what follows it belongs to
         // whatever comes next.
-        const size_t wanted = m_length - m_text.size();
-        const int got = m_port.ReadAvailable(buffer.data(), static_cast<int>(wanted), WaitLimit(started));
+        const size_t wanted = m_length - m_size;
+        char* const buffer = m_text.data() + m_size;
+        const int got = m_port.ReadAvailable(buffer, static_cast<int>(wanted), WaitLimit(started));
         if (m_interrupted.load())
             return Outcome::Interrupted;
         if (got < 0)
             return Outcome::DeviceError;
         if (got == 0)
             return started ? Outcome::Incomplete : Outcome::Nothing;
-        std::string_view piece(buffer.data(), static_cast<size_t>(got));
+        std::string_view piece(buffer, static_cast<size_t>(got));
         if (!started) {
             const size_t frameStart = piece.find('@');
             if (frameStart == std::string_view::npos) {
@@ -75,12 +76,14 @@ AnswerReader::Outcome AnswerReader::Next()
                     return Outcome::Nothing;
                 continue;
             }
+            // The frame is read into place: its start moves to the front.
             piece.remove_prefix(frameStart);
+            std::memmove(m_text.data(), piece.data(), piece.size());
         }
-        m_text.append(piece);
+        m_size += piece.size();
         m_lastCharacter = Clock::now();
-        if (m_text.size() == m_length)
-            return EndsAsAnswer(m_text) ? Outcome::Frame : Outcome::Incomplete;
+        if (m_size == m_length)
+            return EndsAsAnswer(Text()) ? Outcome::Frame : Outcome::Incomplete;
     }
 }
 

@@ -19,11 +19,13 @@
 // - a negative interval (Windows' MAXDWORD) takes only what is there once
 //   the frame has begun, and without a total looks at the line once.
 
+#include "CommandTable.h"
 #include "platform/SerialPortBase.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <string>
+#include <string_view>
 
 namespace kovrin {
 
@@ -41,7 +43,8 @@ public:
 
     // The next frame within what is left of the budget.
     Outcome Next();
-    const std::string& Text() const { return m_text; }
+    // Valid until the next call of Next().
+    std::string_view Text() const { return std::string_view(m_text.data(), m_size); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -54,7 +57,10 @@ private:
     CommTimeouts m_timeouts;
     Clock::time_point m_deadline;
     Clock::time_point m_lastCharacter{};
-    std::string m_text;
+    // The frame read so far, in place: an answer is never longer, and a
+    // transaction then allocates nothing for it.
+    std::array<char, kLongestAnswer> m_text;
+    size_t m_size = 0;
 };
 
 // Reads and drops whatever arrives until the line has been quiet for one

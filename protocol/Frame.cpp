@@ -15,6 +15,21 @@ constexpr size_t kResultPosition = 5;
 constexpr size_t kDataPosition = 8;
 constexpr size_t kTrailerLength = 4;   // checksum, "*", carriage return
 
+// Two-digit fields of every frame, written directly: each request has two,
+// and printf's formatting would cost more than the rest of building it.
+void AppendTwoDecimalDigits(std::string& frame, int value)
+{
+    frame += static_cast<char>('0' + value / 10 % 10);
+    frame += static_cast<char>('0' + value % 10);
+}
+
+void AppendTwoHexDigits(std::string& frame, unsigned value)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    frame += kDigits[(value >> 4) & 0xF];
+    frame += kDigits[value & 0xF];
+}
+
 } // namespace
 
 unsigned FrameChecksum(std::string_view text)
@@ -30,11 +45,14 @@ std::string BuildRequest(int unit, std::string_view mnemonic, std::string_view d
     std::string frame;
     frame.reserve(10 + mnemonic.size() + data.size());
     frame += '@';
-    frame += Decimal(unit, 2);
+    if (unit >= 0 && unit <= 99)
+        AppendTwoDecimalDigits(frame, unit);
+    else
+        frame += Decimal(unit, 2);
     frame += mnemonic;
     frame += '0';
     frame += data;
-    frame += Hex(FrameChecksum(frame), 2);
+    AppendTwoHexDigits(frame, FrameChecksum(frame));
     frame += "*\r";
     return frame;
 }

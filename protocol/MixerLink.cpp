@@ -28,15 +28,22 @@ bool EnvironmentSwitchOn(const char* name)
     return value != nullptr && std::strcmp(value, "256") == 0;
 }
 
-std::string LocalTimeText()
+} // namespace
+
+ClockStamp::ClockStamp() : m_time(std::time(nullptr))
 {
-    const std::time_t now = std::time(nullptr);
+}
+
+std::string ClockStamp::Text() const
+{
     std::tm local{};
-    ::localtime_r(&now, &local);
+    ::localtime_r(&m_time, &local);
     char text[16];
     std::strftime(text, sizeof text, "%H:%M:%S", &local);
     return text;
 }
+
+namespace {
 
 bool IsFirmwareCommand(int index)
 {
@@ -113,11 +120,13 @@ bool MixerLink::Configure(int baudRate, int parity, int dataBits, int stopBits, 
 void MixerLink::Close()
 {
     m_port.reset();
+    m_lastRequestAnswered = false;
 }
 
 void MixerLink::AttachPort(std::unique_ptr<SerialPortBase> port)
 {
     m_port = std::move(port);
+    m_lastRequestAnswered = false;
 }
 
 bool MixerLink::SetUnit(int unit)
@@ -192,20 +201,25 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
 {
     answerData->clear();
     // Whatever a previous late or chattering answer left on the line would
-    // otherwise be read first. Both queues in one call: the same as
+    // otherwise be read first. The output queue can hold something only when
+    // the last request went unanswered (an answer proves that all of it went
+    // out, and nothing else is written here); clearing it costs more than
+    // the input (on a pseudo-terminal it reaches into the other side), so it
+    // is cleared only then. Both queues in one call otherwise: the same as
     // clearing them one after the other.
-    m_port->PurgeComm(PURGE_TXCLEAR | PURGE_RXCLEAR);
-    const std::string sentAt = LocalTimeText();
+    m_port->PurgeComm(m_lastRequestAnswered ? PURGE_RXCLEAR : PURGE_TXCLEAR | PURGE_RXCLEAR);
+    m_lastRequestAnswered = false;
+    const ClockStamp sentAt;
     const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
     if (m_log)
-        m_log->Transmitted(sentAt, std::string_view(frame.data(), frame.size() - 1), entry.methodName);
+        m_log->Transmitted(sentAt.Text(), std::string_view(frame.data(), frame.size() - 1), entry.methodName);
     if (TraceEnabled())
-        Trace("\n" + sentAt + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName + " (" +
-              entry.mnemonic + ") " + frame);
+        Trace("\n" + sentAt.Text() + " ----> TX[" + std::to_string(attempt) + "] WriteCommand: " + entry.methodName +
+              " (" + entry.mnemonic + ") " + frame);
     if (written <= 0)
         Trace("\t**Trasmission FAIL!**");
 
-    const std::string receivedAt = LocalTimeText();
+    const ClockStamp receivedAt;
     AnswerReader reader(*m_port, entry.answerLength, m_interrupted);
     bool skippedOthers = false;
     for (;;) {
@@ -222,7 +236,7 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
             if (skippedOthers)
                 return Unanswered(PROT_UNKNOWN_COMMAND_ERROR, entry);
             if (m_log)
-                m_log->Received(receivedAt, "No response error!\n");
+                m_log->Received(receivedAt.Text(), "No response error!\n");
             Trace("\tNo response error!\n\n");
             return Unanswered(PROT_NO_REPONSE, entry);
         case AnswerReader::Outcome::Incomplete:
@@ -241,6 +255,7 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
             continue;
         }
         const int result = ParseAnswer(reader.Text(), entry, answerData);
+        m_lastRequestAnswered = true;
         TraceAnswer(reader.Text(), result, attempt, receivedAt);
         return result;
     }
@@ -258,14 +273,14 @@ int MixerLink::Unanswered(int result, const CommandEntry& entry)
     return result;
 }
 
-void MixerLink::TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt)
+void MixerLink::TraceAnswer(std::string_view answer, int result, int attempt, const ClockStamp& receivedAt)
 {
     if (m_log)
-        m_log->Received(receivedAt, answer);
+        m_log->Received(receivedAt.Text(), answer);
     if (TraceEnabled())
-        Trace("\nAnswer: " + answer + " " +
+        Trace("\nAnswer: " + std::string(answer) + " " +
               (result == PROT_OK ? std::string("SUCCESS!") : "FAIL! Error code = " + std::to_string(result)) +
-              " <---- RX[" + std::to_string(attempt) + "] " + receivedAt + "\n");
+              " <---- RX[" + std::to_string(attempt) + "] " + receivedAt.Text() + "\n");
 }
 
 bool MixerLink::AskAvailability(const char* mnemonic, int* result, std::string* answer)
@@ -290,7 +305,7 @@ void MixerLink::ProbeCommandCheck()
         m_commandCheckSupported = true;
     if (!m_commandCheckSupported) {
         if (m_log)
-            m_log->Received(LocalTimeText(), "\nisCommandEnabled command (CE) not supported!\n");
+            m_log->Received(ClockStamp().Text(), "\nisCommandEnabled command (CE) not supported!\n");
         Trace("isCommandEnabled command (CE) not supported!");
     }
 }

@@ -11,11 +11,26 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kovrin {
+
+// The wall-clock second of an event on the line, as the log and the traces
+// show it ("14:03:27"). Taking it is cheap; the text is made only when a log
+// or a trace asks for it, since turning the time into local time and text
+// costs more than the rest of a transaction's own work.
+class ClockStamp {
+public:
+    ClockStamp();
+    std::string Text() const;
+
+private:
+    std::time_t m_time;
+};
 
 struct CommandEntry;
 class SerialLog;
@@ -67,7 +82,8 @@ public:
 
     // --- Traces and time ---
     void Trace(const std::string& text);
-    // False when no trace socket is configured: the texts need not be built.
+    // False when no listener would get a trace text now (no socket, or the
+    // pause after nobody listened): the texts need not be built.
     bool TraceEnabled() const;
     // Waits, or less when interrupted; false when interrupted.
     bool Sleep(std::chrono::milliseconds duration);
@@ -95,7 +111,7 @@ private:
                 std::string* answerData);
     // An attempt that got no whole answer to its request: drains the line.
     int Unanswered(int result, const CommandEntry& entry);
-    void TraceAnswer(const std::string& answer, int result, int attempt, const std::string& receivedAt);
+    void TraceAnswer(std::string_view answer, int result, int attempt, const ClockStamp& receivedAt);
     void ProbeCommandCheck();
     int QueryAvailability(const char* mnemonic);
     // The one-character answer of a "CE" query; false for anything else.
@@ -110,6 +126,9 @@ private:
     std::unique_ptr<TraceSocket> m_trace;
     bool m_transmissionEnabled = true;
     bool m_commandCheckSupported = false;
+    // Whether the port's last attempt got an answer to its request: then
+    // nothing of ours is left in the output queue.
+    bool m_lastRequestAnswered = false;
     int m_unit = 99;
     std::unique_ptr<SerialPortBase> m_port;
     int m_attempts = 0;

@@ -4,7 +4,7 @@
 
 namespace {
 
-void Write(std::FILE* stream, const QString& text)
+void WriteFlushed(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
@@ -21,17 +21,27 @@ Console::Console(std::FILE* out, std::FILE* err)
 
 void Console::Print(const QString& line) const
 {
-    Write(out, line + QLatin1Char('\n'));
+    WriteFlushed(out, line + QLatin1Char('\n'));
+}
+
+void Console::Write(const QByteArray& bytes) const
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+}
+
+void Console::Flush() const
+{
+    std::fflush(out);
 }
 
 void Console::Message(const QString& line) const
 {
-    Write(err, line + QLatin1Char('\n'));
+    WriteFlushed(err, line + QLatin1Char('\n'));
 }
 
 void Console::Raw(const QString& text) const
 {
-    Write(err, text);
+    WriteFlushed(err, text);
 }
 
 bool Console::ErrorIsTerminal() const

@@ -1,14 +1,15 @@
 #include "projectreport.h"
 
+#include "jsonstream.h"
 #include "machine.h"
 #include "project.h"
-#include "texttable.h"
 
 #include "KovrinPlatform.h"
 
 #include <QJsonArray>
+#include <QSet>
 
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -21,7 +22,9 @@ struct Verdict {
 
 }  // namespace
 
-// The verdicts of every cycle of a project, each validated once.
+// The verdicts of every cycle of a project, each validated once. The same
+// few messages come back for thousands of cycles: each text is kept once and
+// shared, so that the verdicts of a large project stay small beside it.
 class ProjectReport::Verdicts
 {
 public:
@@ -35,6 +38,9 @@ public:
                 // hold; that is as much an error to a send as a failed rule.
                 if (verdict.error.isEmpty())
                     verdict.error = cycle->MachineFitError();
+                Share(verdict.error);
+                for (QString& warning : verdict.warnings)
+                    Share(warning);
                 ++tally.cycles;
                 tally.cyclesWithError += verdict.error.isEmpty() ? 0 : 1;
                 tally.warnings += int(verdict.warnings.size());
@@ -46,7 +52,10 @@ public:
     const ProjectReport::Tally& Tally() const { return tally; }
 
 private:
-    std::map<const Sequence*, Verdict> byCycle;
+    void Share(QString& text) { text = *texts.insert(text); }
+
+    std::unordered_map<const Sequence*, Verdict> byCycle;
+    QSet<QString> texts;
     ProjectReport::Tally tally;
 };
 
@@ -93,12 +102,21 @@ QJsonObject PhaseJson(const Program& phase)
     };
 }
 
-QJsonObject CycleJson(const Sequence& cycle, const Verdicts& verdicts)
+// Writes each element of `list` as the value `json` of it gives.
+template <typename List, typename ToJson>
+std::function<void()> StreamedList(JsonStream& out, const List& list, ToJson json)
 {
-    QJsonArray phases;
-    for (const auto& phase : cycle.Phases())
-        phases.append(PhaseJson(*phase));
-    QJsonObject object{
+    return [&out, &list, json] {
+        out.BeginArray();
+        for (const auto& element : list)
+            out.Value(json(*element));
+        out.EndArray();
+    };
+}
+
+void WriteCycleJson(JsonStream& out, const Sequence& cycle, const Verdicts& verdicts)
+{
+    QJsonObject members{
         {QStringLiteral("id"), qint64(cycle.Id())},
         {QStringLiteral("description"), cycle.Description()},
         {QStringLiteral("enabled"), cycle.Enabled()},
@@ -115,10 +133,9 @@ QJsonObject CycleJson(const Sequence& cycle, const Verdicts& verdicts)
         {QStringLiteral("clampingForceType"), Code(cycle.ClampingForceType())},
         {QStringLiteral("operatingMode"), Code(cycle.OperatingMode())},
         {QStringLiteral("messageAlignment"), Code(cycle.MessageAlignment())},
-        {QStringLiteral("phases"), phases},
     };
-    AddVerdict(object, verdicts.Of(cycle));
-    return object;
+    AddVerdict(members, verdicts.Of(cycle));
+    out.Object(members, {{QStringLiteral("phases"), StreamedList(out, cycle.Phases(), PhaseJson)}});
 }
 
 QJsonObject CycleParametersJson(const Machine& machine)
@@ -136,29 +153,34 @@ QJsonObject CycleParametersJson(const Machine& machine)
     };
 }
 
-QJsonObject MachineJson(const Machine& machine, const Verdicts& verdicts)
+QJsonObject MachineCycleJson(const MachineSequence& machineCycle)
 {
-    QJsonArray cycles, machineCycles, groups, keys;
-    for (const auto& cycle : machine.Cycles())
-        cycles.append(CycleJson(*cycle, verdicts));
-    for (const auto& machineCycle : machine.MachineCycles())
-        machineCycles.append(QJsonObject{{QStringLiteral("id"), machineCycle->Id()},
-                                         {QStringLiteral("cycleId"), OptionalId(machineCycle->CycleId())},
-                                         {QStringLiteral("description"), machineCycle->Description()}});
-    for (const auto& group : machine.CycleGroups()) {
-        QJsonArray members;
-        for (quint32 id : group->MachineCycleIds())
-            members.append(qint64(id));
-        groups.append(QJsonObject{{QStringLiteral("id"), qint64(group->Id())},
-                                  {QStringLiteral("description"), group->Description()},
-                                  {QStringLiteral("machineCycles"), members}});
-    }
-    for (const auto& key : machine.MachineKeys())
-        keys.append(QJsonObject{{QStringLiteral("id"), qint64(key->Id())},
-                                {QStringLiteral("function"), key->FunctionCode()},
-                                {QStringLiteral("cycleGroupId"), OptionalId(key->CycleGroupId())},
-                                {QStringLiteral("description"), key->Description()}});
-    return {
+    return {{QStringLiteral("id"), machineCycle.Id()},
+            {QStringLiteral("cycleId"), OptionalId(machineCycle.CycleId())},
+            {QStringLiteral("description"), machineCycle.Description()}};
+}
+
+QJsonObject CycleGroupJson(const SequenceGroup& group)
+{
+    QJsonArray members;
+    for (quint32 id : group.MachineCycleIds())
+        members.append(qint64(id));
+    return {{QStringLiteral("id"), qint64(group.Id())},
+            {QStringLiteral("description"), group.Description()},
+            {QStringLiteral("machineCycles"), members}};
+}
+
+QJsonObject MachineKeyJson(const PrgMachineKey& key)
+{
+    return {{QStringLiteral("id"), qint64(key.Id())},
+            {QStringLiteral("function"), key.FunctionCode()},
+            {QStringLiteral("cycleGroupId"), OptionalId(key.CycleGroupId())},
+            {QStringLiteral("description"), key.Description()}};
+}
+
+void WriteMachineJson(JsonStream& out, const Machine& machine, const Verdicts& verdicts)
+{
+    const QJsonObject members{
         {QStringLiteral("id"), qint64(machine.Id())},
         {QStringLiteral("name"), machine.Name()},
         {QStringLiteral("description"), machine.Description()},
@@ -167,11 +189,19 @@ QJsonObject MachineJson(const Machine& machine, const Verdicts& verdicts)
         {QStringLiteral("unit"), machine.UnitAddress()},
         {QStringLiteral("baudRate"), qint64(machine.BaudRate())},
         {QStringLiteral("cycleParameters"), CycleParametersJson(machine)},
-        {QStringLiteral("cycles"), cycles},
-        {QStringLiteral("machineCycles"), machineCycles},
-        {QStringLiteral("cycleGroups"), groups},
-        {QStringLiteral("machineKeys"), keys},
     };
+    const auto cycles = [&out, &machine, &verdicts] {
+        out.BeginArray();
+        for (const auto& cycle : machine.Cycles())
+            WriteCycleJson(out, *cycle, verdicts);
+        out.EndArray();
+    };
+    out.Object(members, {
+        {QStringLiteral("cycles"), cycles},
+        {QStringLiteral("machineCycles"), StreamedList(out, machine.MachineCycles(), MachineCycleJson)},
+        {QStringLiteral("cycleGroups"), StreamedList(out, machine.CycleGroups(), CycleGroupJson)},
+        {QStringLiteral("machineKeys"), StreamedList(out, machine.MachineKeys(), MachineKeyJson)},
+    });
 }
 
 void AddTally(QJsonObject& object, const ProjectReport::Tally& tally)
@@ -194,29 +224,24 @@ QString MachineHeading(const Machine& machine)
         .arg(machine.BaudRate());
 }
 
-QStringList VerdictLines(const Verdict& verdict, const QString& indent)
+void WriteVerdict(const Verdict& verdict, const QString& indent, const LineSink& write)
 {
-    QStringList lines;
     if (!verdict.error.isEmpty())
-        lines << indent + QStringLiteral("Error: ") + verdict.error;
+        write(indent + QStringLiteral("Error: ") + verdict.error);
     for (const QString& warning : verdict.warnings)
-        lines << indent + QStringLiteral("Warning: ") + warning;
-    return lines;
+        write(indent + QStringLiteral("Warning: ") + warning);
 }
 
-// A list of the machine as the list window shows it: its title, then its
-// columns and rows in the model's own texts.
-QStringList ListLines(ElementInterface& list, const QString& indent)
+// A list as the list window shows it: its title, then its columns and rows
+// in the model's own texts.
+void WriteList(const ElementInterface& list, const QString& indent, const LineSink& write)
 {
     const QList<quint32> ids = list.ElementIds();
     if (ids.isEmpty())
-        return {};
-    QList<QStringList> rows;
-    for (quint32 id : ids)
-        rows << list.RowCells(id);
-    QStringList lines{indent + list.ListTitle()};
-    lines << FormatTable(list.ColumnTitles(), rows, indent + QStringLiteral("  "));
-    return lines;
+        return;
+    write(indent + list.ListTitle());
+    WriteTable(list.ColumnTitles(), ids.size(), [&](qsizetype row) { return list.RowCells(ids[row]); },
+               indent + QStringLiteral("  "), write);
 }
 
 QString SummaryLine(const Project& project, const ProjectReport::Tally& tally)
@@ -230,52 +255,66 @@ QString SummaryLine(const Project& project, const ProjectReport::Tally& tally)
 
 // A machine whose speed factor was never set (0) has its speeds shown as the
 // stored values: the numbers would otherwise be taken for real units.
-QStringList FactorNote(const Machine& machine, const QString& indent)
+void WriteFactorNote(const Machine& machine, const QString& indent, const LineSink& write)
 {
     const CycleParameters& parameters = machine.CycleParams();
     if (parameters.SpeedFactor() != 0.0f)
-        return {};
-    return {indent + QStringLiteral("Note: the speed factor of machine %1 for %2 is 0, so its speeds are shown as "
-                                    "the machine's own values, not in %2.")
-                         .arg(machine.Id())
-                         .arg(CycleParameters::SpeedUnitName(parameters.SpeedUnitValue()).toLower())};
+        return;
+    write(indent + QStringLiteral("Note: the speed factor of machine %1 for %2 is 0, so its speeds are shown as "
+                                  "the machine's own values, not in %2.")
+                       .arg(machine.Id())
+                       .arg(CycleParameters::SpeedUnitName(parameters.SpeedUnitValue()).toLower()));
 }
 
-QStringList MachineInfoLines(const Machine& listed, const Verdicts& verdicts)
+// The machine serves one of its lists at a time; a report switches it for
+// each list and leaves it as it found it.
+class ListKindSwitch
 {
-    // The list kind is a view setting of the machine: a copy is switched.
-    Machine machine(listed);
-    const QString speedUnit = machine.SpeedUnitSuffix().trimmed();
-    QStringList lines{MachineHeading(machine)};
-    lines << QStringLiteral("  Speed %1: minimum %2, nominal %3, maximum %4; %5 s at most at maximum speed, "
-                            "%6 s above nominal; %7 consecutive phases at limit speed")
-                 .arg(speedUnit)
-                 .arg(machine.CycleParams().FormatSpeed(machine.MinSpeed()))
-                 .arg(machine.CycleParams().FormatSpeed(machine.NominalSpeed()))
-                 .arg(machine.CycleParams().FormatSpeed(machine.MaxSpeed()))
-                 .arg(double(machine.MaxTimeAtMaxSpeed()) / 50.0, 0, 'f', 2)
-                 .arg(double(machine.MaxTimeAboveNominal()) / 50.0, 0, 'f', 2)
-                 .arg(machine.PhasesAtLimitSpeed());
-    lines << FactorNote(machine, QStringLiteral("  "));
-    machine.SetListKind(MachineList::Cycles);
-    lines << ListLines(machine, QStringLiteral("  "));
-    // The verdicts belong to the listed cycles, the copy's are their twins.
-    for (std::size_t i = 0; i < machine.Cycles().size(); ++i) {
-        Sequence& cycle = *machine.Cycles()[i];
-        lines << QStringLiteral("  ") + cycle.Title() + QStringLiteral(" - ") + cycle.Description();
-        lines << ListLines(cycle, QStringLiteral("    "));
-        lines << VerdictLines(verdicts.Of(*listed.Cycles()[i]), QStringLiteral("    "));
-    }
-    for (MachineList kind : {MachineList::MachineCycles, MachineList::CycleGroups, MachineList::MachineKeys}) {
+public:
+    explicit ListKindSwitch(Machine& machine) : machine(machine), saved(machine.ListKind()) {}
+    ~ListKindSwitch() { machine.SetListKind(saved); }
+    ListKindSwitch(const ListKindSwitch&) = delete;
+    ListKindSwitch& operator=(const ListKindSwitch&) = delete;
+
+    const Machine& To(MachineList kind)
+    {
         machine.SetListKind(kind);
-        lines << ListLines(machine, QStringLiteral("  "));
+        return machine;
     }
-    return lines;
+
+private:
+    Machine& machine;
+    const MachineList saved;
+};
+
+void WriteMachineInfo(Machine& machine, const Verdicts& verdicts, const LineSink& write)
+{
+    const QString speedUnit = machine.SpeedUnitSuffix().trimmed();
+    write(MachineHeading(machine));
+    write(QStringLiteral("  Speed %1: minimum %2, nominal %3, maximum %4; %5 s at most at maximum speed, "
+                         "%6 s above nominal; %7 consecutive phases at limit speed")
+              .arg(speedUnit)
+              .arg(machine.CycleParams().FormatSpeed(machine.MinSpeed()))
+              .arg(machine.CycleParams().FormatSpeed(machine.NominalSpeed()))
+              .arg(machine.CycleParams().FormatSpeed(machine.MaxSpeed()))
+              .arg(double(machine.MaxTimeAtMaxSpeed()) / 50.0, 0, 'f', 2)
+              .arg(double(machine.MaxTimeAboveNominal()) / 50.0, 0, 'f', 2)
+              .arg(machine.PhasesAtLimitSpeed()));
+    WriteFactorNote(machine, QStringLiteral("  "), write);
+    ListKindSwitch lists(machine);
+    WriteList(lists.To(MachineList::Cycles), QStringLiteral("  "), write);
+    for (const auto& cycle : machine.Cycles()) {
+        write(QStringLiteral("  ") + cycle->Title() + QStringLiteral(" - ") + cycle->Description());
+        WriteList(*cycle, QStringLiteral("    "), write);
+        WriteVerdict(verdicts.Of(*cycle), QStringLiteral("    "), write);
+    }
+    for (MachineList kind : {MachineList::MachineCycles, MachineList::CycleGroups, MachineList::MachineKeys})
+        WriteList(lists.To(kind), QStringLiteral("  "), write);
 }
 
 }  // namespace
 
-ProjectReport::ProjectReport(const Project& project)
+ProjectReport::ProjectReport(Project& project)
     : project(project)
     , verdicts(std::make_unique<Verdicts>(project))
 {
@@ -288,65 +327,64 @@ const ProjectReport::Tally& ProjectReport::Counts() const
     return verdicts->Tally();
 }
 
-QJsonObject ProjectReport::InfoJson() const
+void ProjectReport::WriteInfoJson(JsonStream& json) const
 {
-    QJsonArray machines;
-    for (const auto& machine : project.Machines().Machines())
-        machines.append(MachineJson(*machine, *verdicts));
-    QJsonObject object{
+    QJsonObject members{
         {QStringLiteral("file"), project.FileName()},
         {QStringLiteral("title"), project.Title()},
         {QStringLiteral("converted"), project.IsModified()},
-        {QStringLiteral("machines"), machines},
     };
-    AddTally(object, verdicts->Tally());
-    return object;
+    AddTally(members, verdicts->Tally());
+    const auto machines = [this, &json] {
+        json.BeginArray();
+        for (const auto& machine : project.Machines().Machines())
+            WriteMachineJson(json, *machine, *verdicts);
+        json.EndArray();
+    };
+    json.Object(members, {{QStringLiteral("machines"), machines}});
 }
 
-QJsonObject ProjectReport::CheckJson() const
+void ProjectReport::WriteCheckJson(JsonStream& json) const
 {
-    QJsonArray machines;
-    for (const auto& machine : project.Machines().Machines()) {
-        QJsonArray cycles;
-        for (const auto& cycle : machine->Cycles()) {
-            QJsonObject entry{{QStringLiteral("id"), qint64(cycle->Id())},
-                              {QStringLiteral("description"), cycle->Description()}};
-            AddVerdict(entry, verdicts->Of(*cycle));
-            cycles.append(entry);
+    QJsonObject members{{QStringLiteral("file"), project.FileName()}};
+    AddTally(members, verdicts->Tally());
+    const auto cycleEntry = [this](const Sequence& cycle) {
+        QJsonObject entry{{QStringLiteral("id"), qint64(cycle.Id())},
+                          {QStringLiteral("description"), cycle.Description()}};
+        AddVerdict(entry, verdicts->Of(cycle));
+        return entry;
+    };
+    const auto machines = [&] {
+        json.BeginArray();
+        for (const auto& machine : project.Machines().Machines()) {
+            json.Object({{QStringLiteral("id"), qint64(machine->Id())}, {QStringLiteral("name"), machine->Name()}},
+                        {{QStringLiteral("cycles"), StreamedList(json, machine->Cycles(), cycleEntry)}});
         }
-        machines.append(QJsonObject{{QStringLiteral("id"), qint64(machine->Id())},
-                                    {QStringLiteral("name"), machine->Name()},
-                                    {QStringLiteral("cycles"), cycles}});
-    }
-    QJsonObject object{{QStringLiteral("file"), project.FileName()}, {QStringLiteral("machines"), machines}};
-    AddTally(object, verdicts->Tally());
-    return object;
+        json.EndArray();
+    };
+    json.Object(members, {{QStringLiteral("machines"), machines}});
 }
 
-QStringList ProjectReport::InfoText() const
+void ProjectReport::WriteInfoText(const LineSink& write) const
 {
     const auto& machines = project.Machines().Machines();
-    QStringList lines{QStringLiteral("Project %1: %2 machine(s)").arg(project.Title()).arg(machines.size())};
+    write(QStringLiteral("Project %1: %2 machine(s)").arg(project.Title()).arg(machines.size()));
     for (const auto& machine : machines)
-        lines << MachineInfoLines(*machine, *verdicts);
-    lines << SummaryLine(project, verdicts->Tally());
-    return lines;
+        WriteMachineInfo(*machine, *verdicts, write);
+    write(SummaryLine(project, verdicts->Tally()));
 }
 
-QStringList ProjectReport::CheckText() const
+void ProjectReport::WriteCheckText(const LineSink& write) const
 {
-    QStringList lines;
     for (const auto& machine : project.Machines().Machines()) {
-        lines << QStringLiteral("Machine %1: %2").arg(machine->Id()).arg(machine->Name());
-        lines << FactorNote(*machine, QStringLiteral("  "));
+        write(QStringLiteral("Machine %1: %2").arg(machine->Id()).arg(machine->Name()));
+        WriteFactorNote(*machine, QStringLiteral("  "), write);
         for (const auto& cycle : machine->Cycles()) {
             const Verdict& verdict = verdicts->Of(*cycle);
             const bool clean = verdict.error.isEmpty() && verdict.warnings.isEmpty();
-            lines << QStringLiteral("  %1%2").arg(cycle->Label(), clean ? QStringLiteral(": OK") : QString());
-            lines << VerdictLines(verdict, QStringLiteral("    "));
+            write(QStringLiteral("  %1%2").arg(cycle->Label(), clean ? QStringLiteral(": OK") : QString()));
+            WriteVerdict(verdict, QStringLiteral("    "), write);
         }
     }
-    lines << SummaryLine(project, verdicts->Tally());
-    return lines;
+    write(SummaryLine(project, verdicts->Tally()));
 }
-

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QStringList>
+#include "texttable.h"
 
 #include <memory>
 
+class JsonStream;
 class Project;
 
 // What "project info" and "project check" show of a project: the machines
@@ -12,7 +12,11 @@ class Project;
 // validation, as text for a person or as JSON for a program. JSON carries
 // the stored values (speed values, ticks, type codes) so that two projects
 // can be compared value by value. Every cycle is validated once, when the
-// report is made.
+// report is made; the report itself is written while the project is walked,
+// so that it costs little memory beside the project whatever its size.
+//
+// The project is not const: the machine lists are shown through the
+// machine's own list view, whose kind is switched for each list and put back.
 class ProjectReport
 {
 public:
@@ -22,18 +26,18 @@ public:
         int warnings = 0;
     };
 
-    explicit ProjectReport(const Project& project);
+    explicit ProjectReport(Project& project);
     ~ProjectReport();
 
     const Tally& Counts() const;
-    QJsonObject InfoJson() const;
-    QJsonObject CheckJson() const;
-    QStringList InfoText() const;
-    QStringList CheckText() const;
+    void WriteInfoJson(JsonStream& json) const;
+    void WriteCheckJson(JsonStream& json) const;
+    void WriteInfoText(const LineSink& write) const;
+    void WriteCheckText(const LineSink& write) const;
 
     class Verdicts;
 
 private:
-    const Project& project;
+    Project& project;
     std::unique_ptr<Verdicts> verdicts;
 };

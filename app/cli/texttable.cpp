@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
-QStringList FormatTable(const QStringList& titles, const QList<QStringList>& rows, const QString& indent)
+void WriteTable(const QStringList& titles, qsizetype rowCount, const std::function<QStringList(qsizetype row)>& cells,
+                const QString& indent, const LineSink& write)
 {
     QList<qsizetype> widths;
-    const auto measure = [&widths](const QStringList& cells) {
-        for (qsizetype i = 0; i < cells.size(); ++i) {
+    const auto measure = [&widths](const QStringList& row) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
             if (i >= widths.size())
                 widths.append(0);
-            widths[i] = std::max(widths[i], cells[i].size());
+            widths[i] = std::max(widths[i], row[i].size());
         }
     };
     measure(titles);
-    for (const QStringList& row : rows)
-        measure(row);
+    for (qsizetype i = 0; i < rowCount; ++i)
+        measure(cells(i));
 
-    const auto line = [&](const QStringList& cells) {
+    const auto line = [&](const QStringList& row) {
         QString text = indent;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            text += i + 1 < cells.size() ? cells[i].leftJustified(widths[i] + 2) : cells[i];
-        return text;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            text += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+        write(text);
     };
-    QStringList lines{line(titles)};
-    for (const QStringList& row : rows)
-        lines << line(row);
-    return lines;
+    line(titles);
+    for (qsizetype i = 0; i < rowCount; ++i)
+        line(cells(i));
 }

@@ -1,7 +1,9 @@
 #include "archive.h"
 
+#include "archiveinput.h"
 #include "fileaccess.h"
 #include "modeltr.h"
+#include "recenttexts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,12 +47,13 @@ Archive::Archive(QByteArray* buffer, Direction direction)
         ErrorValue = FileObjectFailed;
         return;
     }
+    if (direction == Read) {
+        Input = std::make_unique<ArchiveInput>(*buffer);
+        return;
+    }
     auto device = std::make_unique<QBuffer>(buffer);
-    QIODevice::OpenMode openMode = QIODevice::ReadOnly;
-    if (direction == Write)
-        openMode = QIODevice::WriteOnly | QIODevice::Truncate;
-    else if (direction == Append)
-        openMode = QIODevice::WriteOnly | QIODevice::Append;
+    const QIODevice::OpenMode openMode = direction == Write ? QIODevice::WriteOnly | QIODevice::Truncate
+                                                            : QIODevice::WriteOnly | QIODevice::Append;
     if (!device->open(openMode)) {
         ErrorValue = OpenFailed;
         return;
@@ -77,13 +80,17 @@ void Archive::OpenDevice(const QString& fileName)
     }
     QString reason;
     try {
-        File = Mode == Read ? FileAccess::OpenForReading(fileName, reason)
-                            : FileAccess::OpenForAppending(fileName, reason);
+        if (Mode == Read) {
+            if (std::unique_ptr<QFile> file = FileAccess::OpenForReading(fileName, reason))
+                Input = std::make_unique<ArchiveInput>(std::move(file));
+        } else {
+            File = FileAccess::OpenForAppending(fileName, reason);
+        }
     } catch (const std::bad_alloc&) {
         ErrorValue = FileObjectFailed;
         return;
     }
-    if (!File)
+    if (!Input && !File)
         SetError(OpenFailed, reason);
 }
 
@@ -122,7 +129,7 @@ bool Archive::CanRead()
 {
     if (ErrorValue != NoError)
         return false;
-    if (Writing || !File) {
+    if (Writing || !Input) {
         SetError(WrongDirection);
         return false;
     }
@@ -160,7 +167,7 @@ bool Archive::ReadBytes(char* data, qint64 size)
 {
     if (!CanRead())
         return false;
-    if (File->read(data, size) != size) {
+    if (!Input->Take(data, size)) {
         SetError(ShortRead);
         return false;
     }
@@ -274,16 +281,34 @@ bool Archive::ReadString(QString& value)
     // A damaged count must fail here, before anything is allocated for it:
     // nothing larger than what is left in the file can be genuine.
     const qint64 size = static_cast<qint64>(count) * 2;
-    if (count >= StringCountLimit || size > File->bytesAvailable()) {
+    if (count >= StringCountLimit || size > Input->Left()) {
         SetError(ShortRead);
         return false;
     }
-    QByteArray bytes(size, Qt::Uninitialized);
-    if (!ReadBytes(bytes.data(), size))
+    if (count > RecentTexts::LongestShared) {
+        QString text(static_cast<qsizetype>(count), Qt::Uninitialized);
+        if (!ReadUnits(reinterpret_cast<char16_t*>(text.data()), count))
+            return false;
+        value = std::move(text);
+        return true;
+    }
+    char16_t units[RecentTexts::LongestShared];
+    if (!ReadUnits(units, count))
         return false;
-    QString text(static_cast<qsizetype>(count), Qt::Uninitialized);
-    qFromLittleEndian<quint16>(bytes.constData(), count, text.data());
-    value = text;
+    if (!Texts)
+        Texts = std::make_unique<RecentTexts>();
+    value = Texts->Text(QStringView(units, static_cast<qsizetype>(count)));
+    return true;
+}
+
+bool Archive::ReadUnits(char16_t* units, quint32 count)
+{
+    if (!ReadBytes(reinterpret_cast<char*>(units), static_cast<qint64>(count) * 2))
+        return false;
+    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
+        for (quint32 i = 0; i < count; ++i)
+            units[i] = qFromLittleEndian(units[i]);
+    }
     return true;
 }
 
@@ -300,8 +325,8 @@ bool Archive::ReadLine(QString& line)
 {
     if (!CanRead())
         return false;
-    char buffer[LineBufferSize];
-    const qint64 length = File->atEnd() ? -1 : File->readLine(buffer, LineBufferSize);
+    char buffer[LineBufferSize - 1];
+    const qint64 length = Input->TakeLine(buffer, sizeof buffer);
     if (length <= 0) {
         SetError(ShortRead);
         return false;
@@ -312,12 +337,12 @@ bool Archive::ReadLine(QString& line)
 
 bool Archive::AtEnd() const
 {
-    return !File || Writing || File->atEnd();
+    return !Input || Input->AtEnd();
 }
 
 qint64 Archive::BytesLeft() const
 {
-    return File && !Writing ? File->bytesAvailable() : 0;
+    return Input ? Input->Left() : 0;
 }
 
 bool Archive::Commit()

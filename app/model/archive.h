@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class ArchiveInput;
 class QIODevice;
+class RecentTexts;
 
 namespace FileAccess {
 class Replacement;
@@ -85,7 +87,8 @@ public:
     bool WriteFloat(float value);
     bool ReadFloat(float& value);
 
-    // Binary string: uint32 count of UTF-16 code units, then the units.
+    // Binary string: uint32 count of UTF-16 code units, then the units. A
+    // text read shares its data with an earlier one of the same content.
     bool WriteString(const QString& value);
     bool ReadString(QString& value);
 
@@ -108,6 +111,8 @@ private:
     bool CanWrite();
     bool WriteBytes(const char* data, qint64 size);
     bool ReadBytes(char* data, qint64 size);
+    // UTF-16 code units, little-endian in the file.
+    bool ReadUnits(char16_t* units, quint32 count);
     void OpenDevice(const QString& fileName);
     void SetError(int code, const QString& reason);
 
@@ -116,8 +121,11 @@ private:
     int Converted = 0;
     Direction Mode = Read;
     QString Reason;
-    // Reading, appending and in-memory archives go through a device; a file
-    // written anew through its replacement.
+    // A reading archive takes its bytes from its input; appending and
+    // in-memory writing go through a device, a file written anew through its
+    // replacement.
+    std::unique_ptr<ArchiveInput> Input;
+    std::unique_ptr<RecentTexts> Texts;
     std::unique_ptr<QIODevice> File;
     std::unique_ptr<FileAccess::Replacement> NewFile;
 };

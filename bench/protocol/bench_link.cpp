@@ -1,29 +1,56 @@
 // How close the link comes to what the line allows.
 //
-// 1. Transactions per second of ReadProtVersion against the simulator over a
-//    pseudo-terminal (gate off), beside a raw loop that moves the same bytes
-//    (10 out, 25 back) over the same kind of pseudo-terminal with a trivial
-//    peer: the ratio shows what the link and the simulated machine cost.
-//    The link is also timed against the raw loop's trivial peer answering a
-//    fixed valid frame, which separates the library's cost from the
-//    simulated machine's.
-// 2. With the simulator pacing its line at 19200 baud: time per transaction
-//    against the line's own minimum, (10 + 25) characters x 10 bits / 19200.
+// 1. The library against a raw loop, both talking to the same peer in the
+//    same way: a peer process on the master side of one pseudo-terminal that
+//    answers every request (up to its carriage return) with a valid
+//    ReadProtVersion answer of the table's 25 characters. The raw loop writes
+//    the 10 characters of the request and reads until the 25 of the answer
+//    are in, waiting with poll() as any client must whose reads can time out;
+//    the library sends ReadProtVersion (availability gate off, so one frame
+//    per transaction). The two run in alternating rounds and each keeps its
+//    best round, so that both see the same quiet moments; the load average is
+//    printed with the figures. A raw loop that blocks in read() without any
+//    time limit is shown for reference.
+//    This is done twice, with the peer and the measuring thread held on one
+//    CPU and on two: the scheduler would otherwise choose for each round, and
+//    a round trip on one CPU (two task switches) takes a third of one across
+//    two (a wake-up of the other CPU), which would swamp the library's share.
+//    Target: the library >= 0.95 x the raw loop on a quiet machine.
+// 2. The library's own work per transaction, on a port in memory that has
+//    the answer ready the moment the request is written: what the library
+//    adds to any line.
+// 3. The library against the simulator (its own thread, full command set).
+// 4. With the simulator pacing its line at 19200 and at 115200 baud: time per
+//    transaction against the line's own minimum, (10 + 25) characters x 10
+//    bits / baud rate. Target: <= 1.05.
 //
 // Usage: protocol_bench_link [transactions] [paced transactions]
+//        protocol_bench_link --link-only [transactions]
+//            only the library against the peer (both on one CPU), for
+//            counting its system calls:
+//            strace -c -o calls.txt protocol_bench_link --link-only 20000
+//            (without -f strace follows the measuring thread alone, not the peer)
 
 #include "CMixerCommand.h"
+#include "CMixerCommandAccess.h"
+#include "Frame.h"
 #include "MixerLink.h"
 #include "PtyPair.h"
 #include "TempDir.h"
 #include "tools/mixersim/Simulator.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sched.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,13 +58,118 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRequestLength = 10;   // "@99PV0" + checksum + "*" + CR
 constexpr int kAnswerLength = 25;
+constexpr int kPeerPort = 2;
 
 double Seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
 
-bool ReadExactly(int fd, char* buffer, int count)
+// "@99PV" "00" result, spare "0", 13 characters of data (versions 1 and 2),
+// checksum, "*", carriage return.
+std::string PeerAnswer()
+{
+    const std::string body = "@99PV000" "0001" "0002" "00000";
+    return body + kovrin::Hex(kovrin::FrameChecksum(body), 2) + "*\r";
+}
+
+// The CPUs this process may run on.
+std::vector<int> AllowedCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set))
+                cpus.push_back(cpu);
+        }
+    }
+    return cpus;
+}
+
+const std::vector<int>& AllowedCpusAtStart()
+{
+    static const std::vector<int> cpus = AllowedCpus();
+    return cpus;
+}
+
+// Keeps the calling thread on `cpus`.
+void RunOn(const std::vector<int>& cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu : cpus)
+        CPU_SET(cpu, &set);
+    ::sched_setaffinity(0, sizeof set, &set);
+}
+
+// The peer: a process of its own, as a machine is, on the master side of the
+// pseudo-terminal, kept on one CPU. It only reads and writes, so it is safe
+// after fork().
+class Peer {
+public:
+    explicit Peer(int cpu) : m_answer(PeerAnswer())
+    {
+        if (!m_pty.ok() || m_answer.size() != kAnswerLength)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            RunOn({cpu});
+            Serve();
+        }
+    }
+    ~Peer()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    bool ok() const { return m_pid > 0; }
+    const std::string& slavePath() const { return m_pty.slavePath(); }
+
+private:
+    [[noreturn]] void Serve()
+    {
+        char buffer[256];
+        size_t held = 0;
+        for (;;) {
+            const ssize_t n = ::read(m_pty.master(), buffer + held, sizeof buffer - held);
+            if (n <= 0)
+                ::_exit(0);
+            held += static_cast<size_t>(n);
+            while (const void* end = std::memchr(buffer, '\r', held)) {
+                if (::write(m_pty.master(), m_answer.data(), m_answer.size()) != kAnswerLength)
+                    ::_exit(1);
+                const size_t used = static_cast<size_t>(static_cast<const char*>(end) - buffer) + 1;
+                std::memmove(buffer, buffer + used, held - used);
+                held -= used;
+            }
+            if (held == sizeof buffer)
+                held = 0;   // no request is this long: drop it
+        }
+    }
+
+    PtyPair m_pty;
+    std::string m_answer;
+    pid_t m_pid = -1;
+};
+
+int OpenRaw(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+    termios raw{};
+    ::tcgetattr(fd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+    return fd;
+}
+
+bool PollRead(int fd, char* buffer, int count)
 {
     int got = 0;
     while (got < count) {
@@ -52,103 +184,241 @@ bool ReadExactly(int fd, char* buffer, int count)
     return true;
 }
 
-// Write 10, read 25, as fast as a pty and two threads allow.
-double RawLoopPerSecond(int transactions)
+bool BlockingRead(int fd, char* buffer, int count)
 {
-    PtyPair pty;
-    const int client = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
-    termios raw{};
-    ::tcgetattr(client, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(client, TCSANOW, &raw);
-    std::thread peer([&pty, transactions] {
-        char request[kRequestLength];
-        const std::string answer(kAnswerLength, 'A');
-        for (int i = 0; i < transactions; ++i) {
-            if (!ReadExactly(pty.master(), request, kRequestLength))
-                return;
-            pty.Send(answer);
-        }
-    });
-    const std::string request(kRequestLength, 'R');
+    int got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd, buffer + got, static_cast<size_t>(count - got));
+        if (n <= 0)
+            return false;
+        got += static_cast<int>(n);
+    }
+    return true;
+}
+
+// Write the request, read the answer, as fast as the pty and the peer allow.
+double RawLoopPerSecond(const std::string& path, int transactions, bool (*read)(int, char*, int))
+{
+    const int client = OpenRaw(path);
+    const std::string request = kovrin::BuildRequest(99, "PV", "");
     char answer[kAnswerLength];
     const auto start = Clock::now();
     for (int i = 0; i < transactions; ++i) {
         if (::write(client, request.data(), request.size()) != kRequestLength ||
-            !ReadExactly(client, answer, kAnswerLength)) {
+            !read(client, answer, kAnswerLength)) {
             std::fprintf(stderr, "raw loop broke off at %d\n", i);
             break;
         }
     }
     const double elapsed = Seconds(Clock::now() - start);
-    peer.join();
     ::close(client);
     return transactions / elapsed;
 }
 
-// The link against the trivial peer: COM2 is linked to a pty whose master
-// answers every 10-character request with one fixed "PV" answer.
-double LinkToTrivialPeerPerSecond(const std::string& portDir, int transactions)
-{
-    PtyPair pty;
-    const std::string link = portDir + "/COM2";
-    ::symlink(pty.slavePath().c_str(), link.c_str());
-    std::atomic<bool> stop{false};
-    std::thread peer([&pty, &stop] {
-        char request[kRequestLength];
-        const std::string answer = "@99PV000" "0001000000000" "00*\r";
-        while (!stop && ReadExactly(pty.master(), request, kRequestLength))
-            pty.Send(answer);
-    });
-    CMixerCommand mixer;
-    double perSecond = 0;
-    if (mixer.OpenCommunication(2, 19200, 0, 8, 0, 0, 0, 1000, 0, 1)) {
-        int first = 0;
-        mixer.ReadProtVersion(&first, nullptr);
-        const auto start = Clock::now();
-        for (int i = 0; i < transactions; ++i)
-            mixer.ReadProtVersion(&first, nullptr);
-        perSecond = transactions / Seconds(Clock::now() - start);
-    }
-    stop = true;
-    mixer.CloseCommunication();
-    pty.CloseMaster();
-    peer.join();
-    ::unlink(link.c_str());
-    return perSecond;
-}
-
-double LinkPerSecond(mixersim::Simulator& sim, int transactions, double* secondsEach)
+// ReadProtVersion on COM<port>; the time of each in *secondsEach.
+double LinkPerSecond(int port, int transactions, double* secondsEach = nullptr)
 {
     CMixerCommand mixer;
-    if (!mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 1000, 0, 1)) {
-        std::fprintf(stderr, "cannot open COM1 of the simulator\n");
+    if (!mixer.OpenCommunication(port, 19200, 0, 8, 0, 0, 0, 1000, 0, 1)) {
+        std::fprintf(stderr, "cannot open COM%d\n", port);
         return 0;
     }
     int first = 0;
     mixer.ReadProtVersion(&first, nullptr);   // warm up: first wake-ups, page faults
-    sim.clearReceivedFrames();
-    const auto start = Clock::now();
     int failures = 0;
+    const auto start = Clock::now();
     for (int i = 0; i < transactions; ++i)
         failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
     const double elapsed = Seconds(Clock::now() - start);
     if (failures != 0)
         std::fprintf(stderr, "%d of %d transactions failed\n", failures, transactions);
-    *secondsEach = elapsed / transactions;
+    if (secondsEach)
+        *secondsEach = elapsed / transactions;
     return transactions / elapsed;
+}
+
+std::string LoadAverage()
+{
+    double load[3] = {};
+    if (::getloadavg(load, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
+// A port in memory: every request written puts the peer's answer on the
+// "line" at once; nothing waits and nothing is recorded.
+class InstantPort final : public kovrin::SerialPortBase {
+public:
+    int Read(char* buffer, int count) override { return Take(buffer, count); }
+    int ReadAvailable(char* buffer, int count, Clock::time_point) override { return Take(buffer, count); }
+    int Write(const char*, int count) override
+    {
+        m_line = m_answer;
+        m_position = 0;
+        return count;
+    }
+    bool IsValid() const override { return true; }
+    int SetBaudRate(int) override { return 1; }
+    int SetParityDataStop(int, int, int) override { return 1; }
+    int SetFlowControl(int, int, int, char, char) override { return 1; }
+    int SetReadTimeouts(int, int, int) override { return 1; }
+    int SetWriteTimeouts(int, int) override { return 1; }
+    int PurgeComm(unsigned long) override { return 1; }
+    int ClearCommError(kovrin::CommStatus*, unsigned long*) override { return 1; }
+    bool HasPendingError() const override { return false; }
+    int GetCommTimeouts(kovrin::CommTimeouts* timeouts) const override
+    {
+        *timeouts = {};
+        timeouts->readTotalConstant = 1000;
+        return 1;
+    }
+    const kovrin::SerialPortData& GetCommConfigData() const override { return m_config; }
+
+private:
+    int Take(char* buffer, int count)
+    {
+        const size_t n = std::min(m_line.size() - m_position, static_cast<size_t>(std::max(count, 0)));
+        std::memcpy(buffer, m_line.data() + m_position, n);
+        m_position += n;
+        return static_cast<int>(n);
+    }
+
+    const std::string m_answer = PeerAnswer();
+    std::string m_line;
+    size_t m_position = 0;
+    kovrin::SerialPortData m_config;
+};
+
+// Microseconds of the library's own work per ReadProtVersion, best of rounds.
+double LibraryWorkMicroseconds(int rounds, int perRound)
+{
+    CMixerCommand mixer;
+    CMixerCommandAccess::Link(mixer)->AttachPort(std::make_unique<InstantPort>());
+    mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1);
+    double best = 0;
+    int first = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int failures = 0;
+        const auto start = Clock::now();
+        for (int i = 0; i < perRound; ++i)
+            failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
+        const double each = Seconds(Clock::now() - start) * 1e6 / perRound;
+        if (failures != 0)
+            std::fprintf(stderr, "%d of %d transactions in memory failed\n", failures, perRound);
+        best = round == 0 ? each : std::min(best, each);
+    }
+    return best;
+}
+
+struct Best {
+    double raw = 0, link = 0, blocking = 0;
+};
+
+void PrintComparison(const char* peer, const Best& best)
+{
+    std::printf("  raw loop, poll + read:        %9.0f transactions/s\n", best.raw);
+    std::printf("  ReadProtVersion via the link: %9.0f transactions/s (%.1f us each)\n", best.link,
+                1e6 / best.link);
+    std::printf("  ratio link / raw loop:        %9.3f  (%s)\n", best.link / best.raw, peer);
+    if (best.blocking > 0)
+        std::printf("  raw loop, blocking read:      %9.0f transactions/s (no time limit; ratio link / it %.3f)\n",
+                    best.blocking, best.link / best.blocking);
+}
+
+void PacedRun(mixersim::Simulator& sim, int baudRate, int transactions)
+{
+    sim.updateFaults([baudRate](mixersim::Faults& f) { f.baudRate = baudRate; });
+    double each = 0;
+    LinkPerSecond(1, transactions, &each);   // paced: the line, not the load, sets the pace
+    const double lineMinimum = (kRequestLength + kAnswerLength) * 10.0 / baudRate;
+    std::printf("paced %6d baud: %.3f ms per transaction, line minimum %.3f ms, ratio %.3f (target <= 1.05)\n",
+                baudRate, each * 1e3, lineMinimum * 1e3, each / lineMinimum);
+}
+
+// Where the peer and the measuring thread run. On one CPU a transaction is
+// two plain task switches, on two it waits for the other CPU to wake up; left
+// to the scheduler, the raw loop and the library may each get either, and
+// the comparison would measure the scheduler.
+struct Placement {
+    const char* name;
+    int peerCpu;
+    int clientCpu;
+};
+
+// Alternating rounds of the raw loop and the library against one peer.
+Best CompareWithPeer(const std::string& portDir, const Placement& placement, int rounds, int perRound)
+{
+    Peer peer(placement.peerCpu);
+    Best best;
+    if (!peer.ok()) {
+        std::fprintf(stderr, "cannot start the peer\n");
+        return best;
+    }
+    const std::string link = portDir + "/COM" + std::to_string(kPeerPort);
+    ::unlink(link.c_str());
+    ::symlink(peer.slavePath().c_str(), link.c_str());
+    RunOn({placement.clientCpu});
+    for (int round = 0; round < rounds; ++round) {
+        best.raw = std::max(best.raw, RawLoopPerSecond(peer.slavePath(), perRound, PollRead));
+        best.link = std::max(best.link, LinkPerSecond(kPeerPort, perRound));
+        best.blocking = std::max(best.blocking, RawLoopPerSecond(peer.slavePath(), perRound, BlockingRead));
+    }
+    RunOn(AllowedCpusAtStart());
+    return best;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int transactions = argc > 1 ? std::atoi(argv[1]) : 5000;
-    const int pacedTransactions = argc > 2 ? std::atoi(argv[2]) : 200;
+    const bool linkOnly = argc > 1 && std::strcmp(argv[1], "--link-only") == 0;
+    const int first = linkOnly ? 2 : 1;
+    const int transactions = argc > first ? std::atoi(argv[first]) : 20000;
+    const int pacedTransactions = argc > first + 1 ? std::atoi(argv[first + 1]) : 200;
     kovrin::MixerLink::SetProbePending(false);   // gate off: one frame per transaction
+    // The simulator paces its answers one character time after another
+    // (87 us at 115200 baud). With the kernel's usual 50 us of timer slack
+    // on each of those waits it would pace a slower line than it models;
+    // a UART has no slack. Threads started from here on inherit this.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
 
     TempDir dir;
     ::setenv("MIXPORTDIR", dir.path().c_str(), 1);
+    const std::vector<int>& cpus = AllowedCpusAtStart();
+    if (cpus.empty()) {
+        std::fprintf(stderr, "no CPU to run on\n");
+        return 1;
+    }
+
+    if (linkOnly) {
+        // The library alone, on the peer's CPU.
+        Peer peer(cpus.front());
+        const std::string link = dir.path() + "/COM" + std::to_string(kPeerPort);
+        ::symlink(peer.slavePath().c_str(), link.c_str());
+        RunOn({cpus.front()});
+        std::printf("%.0f transactions/s\n", LinkPerSecond(kPeerPort, transactions));
+        return 0;
+    }
+
+    std::vector<Placement> placements{{"peer and client on one CPU", cpus.front(), cpus.front()}};
+    if (cpus.size() > 1)
+        placements.push_back({"peer and client on two CPUs", cpus[1], cpus[0]});
+    constexpr int kRounds = 9;
+    const int perRound = std::max(transactions / kRounds, 100);
+    for (const Placement& placement : placements) {
+        const std::string before = LoadAverage();
+        const Best best = CompareWithPeer(dir.path(), placement, kRounds, perRound);
+        std::printf("%s: the same peer process for both, best of %d rounds of %d transactions\n"
+                    "  (load average before %s, after %s)\n",
+                    placement.name, kRounds, perRound, before.c_str(), LoadAverage().c_str());
+        PrintComparison("target >= 0.95", best);
+    }
+
+    std::printf("the library's own work, on a port in memory: %.2f us per transaction\n",
+                LibraryWorkMicroseconds(kRounds, perRound * 10));
+
     mixersim::Options options;
     options.portDir = dir.path();
     mixersim::Simulator sim(options);
@@ -156,33 +426,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "simulator: %s\n", sim.lastError().c_str());
         return 1;
     }
-
-    // The machine is shared: the three loops run in alternating rounds and
-    // each keeps its best round, so that all see the same quiet moments.
-    constexpr int kRounds = 7;
-    const int perRound = std::max(transactions / kRounds, 100);
-    double raw = 0, link = 0, trivial = 0, each = 0;
+    std::printf("the simulator, placed by the scheduler (load average %s):\n", LoadAverage().c_str());
+    double simulator = 0;
     for (int round = 0; round < kRounds; ++round) {
-        raw = std::max(raw, RawLoopPerSecond(perRound));
-        double roundEach = 0;
-        const double roundLink = LinkPerSecond(sim, perRound, &roundEach);
-        if (roundLink > link) {
-            link = roundLink;
-            each = roundEach;
-        }
-        trivial = std::max(trivial, LinkToTrivialPeerPerSecond(dir.path(), perRound));
+        simulator = std::max(simulator, LinkPerSecond(1, perRound));
+        sim.clearReceivedFrames();
     }
-    std::printf("best of %d rounds of %d transactions\n", kRounds, perRound);
-    std::printf("raw pty loop (10 out, 25 back): %9.0f transactions/s\n", raw);
-    std::printf("ReadProtVersion via simulator:  %9.0f transactions/s (%.1f us each)\n", link, each * 1e6);
-    std::printf("ratio link / raw:               %9.3f  (target >= 0.8)\n", link / raw);
-    std::printf("ReadProtVersion, trivial peer:  %9.0f transactions/s, ratio to raw %.3f\n", trivial, trivial / raw);
+    std::printf("  ReadProtVersion via the link: %9.0f transactions/s (%.1f us each)\n", simulator,
+                1e6 / simulator);
 
-    sim.updateFaults([](mixersim::Faults& f) { f.baudRate = 19200; });
-    LinkPerSecond(sim, pacedTransactions, &each);   // paced: the line, not the load, sets the pace
-    const double lineMinimum = (kRequestLength + kAnswerLength) * 10.0 / 19200.0;
-    std::printf("paced 19200 baud: %.3f ms per transaction, line minimum %.3f ms, ratio %.3f (target <= 1.05)\n",
-                each * 1e3, lineMinimum * 1e3, each / lineMinimum);
+    for (int baudRate : {19200, 115200})
+        PacedRun(sim, baudRate, pacedTransactions);
     sim.stop();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -129,11 +130,41 @@ void CSerialPort::Open(const std::string& devicePath)
     if (!Apply(raw)) {
         m_openError = errno;
         Release();
+        return;
     }
+    OpenInputWaitSet();
+}
+
+// A transaction waits for input once or more every time. poll() would put
+// the line and the wake event on their wait queues and take them off again
+// on every wait, which on a fast line costs as much as a system call more;
+// an epoll set holds both for the life of the port, so each wait is one call
+// that registers nothing. Without it (the system refused one) waits use
+// poll(), as writes always do: they wait only when the output queue is full.
+void CSerialPort::OpenInputWaitSet()
+{
+    const int set = ::epoll_create1(EPOLL_CLOEXEC);
+    if (set < 0)
+        return;
+    epoll_event line{};
+    line.events = EPOLLIN;
+    line.data.fd = m_fd;
+    epoll_event wake{};
+    wake.events = EPOLLIN;
+    wake.data.fd = m_wakeFd;
+    if (::epoll_ctl(set, EPOLL_CTL_ADD, m_fd, &line) != 0 ||
+        (m_wakeFd >= 0 && ::epoll_ctl(set, EPOLL_CTL_ADD, m_wakeFd, &wake) != 0)) {
+        ::close(set);
+        return;
+    }
+    m_inputWaitSet = set;
 }
 
 void CSerialPort::Release()
 {
+    if (m_inputWaitSet >= 0)
+        ::close(m_inputWaitSet);
+    m_inputWaitSet = -1;
     if (m_fd < 0)
         return;
     if (m_restoreSettings)
@@ -272,21 +303,45 @@ int CSerialPort::GetCommTimeouts(CommTimeouts* timeouts) const
     return 1;
 }
 
-CSerialPort::Wait CSerialPort::WaitFor(short events, Clock::time_point deadline)
+CSerialPort::Readiness CSerialPort::PollOnce(short events, int timeoutMs) const
 {
     pollfd entries[] = {{m_fd, events, 0}, {m_wakeFd, POLLIN, 0}};
     const nfds_t count = m_wakeFd >= 0 ? 2 : 1;
+    Readiness readiness;
+    readiness.count = ::poll(entries, count, timeoutMs);
+    readiness.woken = readiness.count > 0 && (entries[1].revents & POLLIN) != 0;
+    readiness.ready = readiness.count > 0 && (entries[0].revents & events) != 0;
+    return readiness;
+}
+
+CSerialPort::Readiness CSerialPort::WaitForInputOnce(int timeoutMs) const
+{
+    epoll_event happened[2];
+    Readiness readiness;
+    readiness.count = ::epoll_wait(m_inputWaitSet, happened, 2, timeoutMs);
+    for (int i = 0; i < readiness.count; ++i) {
+        if (happened[i].data.fd == m_wakeFd)
+            readiness.woken = true;
+        else if ((happened[i].events & EPOLLIN) != 0)
+            readiness.ready = true;
+    }
+    return readiness;
+}
+
+CSerialPort::Wait CSerialPort::WaitFor(short events, Clock::time_point deadline)
+{
     for (;;) {
         const int timeoutMs = deadline == Clock::time_point::max() ? -1 : MillisecondsUntil(deadline);
-        const int ready = ::poll(entries, count, timeoutMs);
+        const Readiness readiness =
+            events == POLLIN && m_inputWaitSet >= 0 ? WaitForInputOnce(timeoutMs) : PollOnce(events, timeoutMs);
         // A signal is no reason to end a wait: the time left is waited on.
-        if (ready < 0 && errno == EINTR)
+        if (readiness.count < 0 && errno == EINTR)
             continue;
-        if (ready == 0)
+        if (readiness.count == 0)
             return Wait::TimedOut;
-        if (ready > 0 && (entries[1].revents & POLLIN) != 0)
+        if (readiness.woken)
             return Wait::Woken;   // stopped from outside: no fault of the line
-        if (ready > 0 && (entries[0].revents & events) != 0)
+        if (readiness.ready)
             return Wait::Ready;
         // Hang-up or error without data: the device is gone (a pty whose
         // simulator ended, a USB adapter pulled out). Waiting longer would

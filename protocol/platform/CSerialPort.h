@@ -52,17 +52,29 @@ private:
     // the driver refuses.
     bool Apply(const termios& settings);
     bool FramingIgnoredByPseudoTerminal(const termios& wanted) const;
+    void OpenInputWaitSet();
     enum class Wait { Ready, TimedOut, Woken, DeviceGone };
     // Waits until the descriptor is ready for `events`, the deadline passed
     // (time_point::max(): no limit) or the wake descriptor was raised.
     // Records a device error on hang-up.
     Wait WaitFor(short events, std::chrono::steady_clock::time_point deadline);
+    // One wait of poll() or of the input wait set: how many descriptors
+    // reported (-1 on failure, errno set), and whether the wake event and
+    // the line were among them.
+    struct Readiness {
+        int count = 0;
+        bool woken = false;
+        bool ready = false;
+    };
+    Readiness PollOnce(short events, int timeoutMs) const;
+    Readiness WaitForInputOnce(int timeoutMs) const;
     // One non-blocking read: the count read, 0 when nothing was there, -1
     // (device error recorded) when the line is gone.
     int ReadNow(char* buffer, int count);
 
     int m_fd = -1;
     int m_wakeFd = -1;
+    int m_inputWaitSet = -1;   // epoll: the line's input and the wake event
     int m_openError = 0;
     bool m_restoreSettings = false;
     termios m_savedSettings{};

@@ -20,7 +20,9 @@ public:
     TraceSocket& operator=(const TraceSocket&) = delete;
 
     void Send(std::string_view text);
-    bool Enabled() const { return m_fd >= 0; }
+    // Whether a text sent now would be offered to a listener: false during
+    // the pause after nobody listened, so that no text is made in vain.
+    bool Enabled() const { return m_fd >= 0 && std::chrono::steady_clock::now() >= m_quietUntil; }
 
 private:
     std::string m_path;

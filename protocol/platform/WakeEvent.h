@@ -6,7 +6,7 @@ namespace kovrin {
 
 // A flag that ends waits at once when raised: the link's "stop" signal.
 // It is a Linux eventfd, readable while raised, so the serial port can watch
-// it in the same poll() as the line and a pause can wait on it; nothing has
+// it in the same wait as the line and a pause can wait on it; nothing has
 // to wake up now and then to look at a flag.
 //
 // Raise() and Lower() make one system call each and touch no lock, so they

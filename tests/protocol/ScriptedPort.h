@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 class ScriptedPort final : public kovrin::SerialPortBase {
 public:
@@ -29,6 +30,8 @@ public:
     // Writes fail (return 0) from now on.
     void FailWrites() { m_failWrites = true; }
     const std::deque<std::string>& Written() const { return m_written; }
+    // The flags of every purge, in order.
+    const std::vector<unsigned long>& Purges() const { return m_purges; }
 
     int Read(char* buffer, int count) override { return Take(buffer, count); }
     int ReadAvailable(char* buffer, int count, std::chrono::steady_clock::time_point) override
@@ -56,6 +59,7 @@ public:
     int SetWriteTimeouts(int, int) override { return 1; }
     int PurgeComm(unsigned long flags) override
     {
+        m_purges.push_back(flags);
         if ((flags & (kovrin::PURGE_RXCLEAR | kovrin::PURGE_RXABORT)) != 0)
             m_line.clear();
         return 1;
@@ -81,6 +85,7 @@ private:
     std::deque<Answer> m_answers;
     std::string m_line;   // answered and not yet read
     std::deque<std::string> m_written;
+    std::vector<unsigned long> m_purges;
     bool m_failWrites = false;
     kovrin::SerialPortData m_config;
 };
