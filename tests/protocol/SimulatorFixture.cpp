@@ -1,6 +1,10 @@
 #include "SimulatorFixture.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -33,9 +37,28 @@ CMixerCommand& SimulatorTest::OpenLink(int attempts, int readTotalConstant)
     return *m_mixer;
 }
 
+bool SimulatorTest::WaitUntilClientCanRead(int count)
+{
+    // A descriptor of its own on the client's terminal: root is not kept out
+    // by the client's TIOCEXCL, and FIONREAD counts what waits for any reader.
+    const int fd = ::open((m_dir / "ports/COM1").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    bool holds = false;
+    while (!holds && std::chrono::steady_clock::now() < deadline) {
+        int waiting = 0;
+        holds = ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting >= count;
+        if (!holds)
+            std::this_thread::sleep_for(1ms);
+    }
+    ::close(fd);
+    return holds;
+}
+
 std::vector<std::string> SimulatorTest::TakeFrames()
 {
-    m_sim->waitUntilIdle(2s);
+    m_sim->waitUntilIdle(20s);
     std::vector<std::string> frames = m_sim->receivedFrames();
     m_sim->clearReceivedFrames();
     return frames;

@@ -32,6 +32,11 @@ protected:
     void Memory(const std::function<void(mixersim::MachineMemory&)>& change) { m_sim->updateMemory(change); }
     void Faults(const std::function<void(mixersim::Faults&)>& change) { m_sim->updateFaults(change); }
 
+    // Waits until `count` characters wait on the line for the client to
+    // read (the simulator's writes reach it through the kernel's buffer
+    // worker). The limit only guards against a hang.
+    bool WaitUntilClientCanRead(int count);
+
     // Request frames the machine received since the last call, complete.
     std::vector<std::string> TakeFrames();
     // The same frames as "<mnemonic> <data part>" for readable comparisons

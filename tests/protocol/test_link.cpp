@@ -244,8 +244,8 @@ TEST_F(LinkTest, NoiseOrACutAnswerSpoilsNoLaterCommand)
     });
     EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_NO_REPONSE);
     Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });
-    ASSERT_TRUE(sim().waitUntilIdle(2s));   // the late answer is on the line now
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(sim().waitUntilIdle(20s));   // the late answer is on its way
+    ASSERT_TRUE(WaitUntilClientCanRead(25));   // and waits to be read
     unsigned long encoder = 7;
     Memory([](mixersim::MachineMemory& m) { m.encoderCount = 0x12345678; });
     EXPECT_EQ(mixer.ReadEncoder(&encoder), PROT_OK);
@@ -520,8 +520,6 @@ TEST_F(LinkTest, TraceTextsGoToTheListeningSocket)
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    timeval timeout{1, 0};
-    ::setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
 
     std::vector<std::string> texts;
     {
@@ -530,8 +528,10 @@ TEST_F(LinkTest, TraceTextsGoToTheListeningSocket)
         Faults([](mixersim::Faults& f) { f.silenceNext = 1; });
         EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
     }
+    // A text is in the listener's queue once the call that traced it has
+    // returned: what is not there now never comes.
     char buffer[512];
-    for (ssize_t n; (n = ::recv(listener, buffer, sizeof buffer, 0)) > 0;)
+    for (ssize_t n; (n = ::recv(listener, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
         texts.emplace_back(buffer, static_cast<size_t>(n));
     ::close(listener);
 
