@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <set>
 #include <thread>
@@ -186,39 +188,38 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
         EXPECT_EQ(client.transact(frame(1, "RV"), 21).size(), 21u);
     }
     // The exclusive mode outlives the client on a pseudo-terminal; the
-    // simulator clears it. Root is never refused, so open as another user.
+    // simulator clears it once it sees the client gone. Root is never
+    // refused, so open as another user.
     // 0: opened, 1: refused, 2: the test cannot act as another user here.
+    const std::string device = sim.devicePath();
     auto openAsOtherUser = [&]() -> int {
         if (::geteuid() != 0) {
             LineClient again(sim.linkPath());
             return again.isOpen() ? 0 : 1;
         }
+        // The child of a process with threads may only make calls that take
+        // no lock: a lock another thread (the simulator's) held at the fork
+        // stays held in the child for ever. Hence the path is made here.
         const pid_t child = ::fork();
         if (child == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
-            const int fd = ::open(sim.devicePath().c_str(), O_RDWR | O_NOCTTY);
+            const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY);
             ::_exit(fd >= 0 ? 0 : 1);
         }
-        // A child forked from a process with threads (the simulator's) has
-        // been seen to hang under load before it opened anything. Such a
-        // child says nothing about the port: it is ended, and the case
-        // counts as one the test cannot act in.
         int status = 0;
-        for (int waited = 0; waited < 500; ++waited) {
-            if (::waitpid(child, &status, WNOHANG) == child)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-            ::usleep(10000);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        return 2;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
     };
+    // Until the simulator has had its turn; the limit only guards against a
+    // hang.
     int outcome = 1;
-    for (int attempt = 0; attempt < 50 && outcome == 1; ++attempt) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         outcome == 1 && std::chrono::steady_clock::now() < deadline;) {
         outcome = openAsOtherUser();
         if (outcome == 1)
-            std::this_thread::sleep_for(20ms);
+            std::this_thread::sleep_for(10ms);
     }
     if (outcome == 2)
         GTEST_SKIP() << "cannot switch to another user to try the port";
