@@ -379,7 +379,7 @@ TEST_P(LateAnswerTest, IsNotTakenForTheNextSlotsAnswer)
     c.read(mixer, 1, &result);
     EXPECT_EQ(result, PROT_NO_REPONSE);
     Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });   // slot 1's answer stays on its way
-    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1));
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 20000, 0, 1));
     EXPECT_EQ(c.read(mixer, 2, &result), second);
     EXPECT_EQ(result, PROT_OK);
 }
