@@ -30,11 +30,17 @@ void SimulatorTest::TearDown()
         m_sim->stop();
 }
 
-CMixerCommand& SimulatorTest::OpenLink(int attempts, int readTotalConstant)
+CMixerCommand& SimulatorTest::OpenLink(int attempts, int readTotalConstant, int readInterval)
 {
     m_mixer = std::make_unique<CMixerCommand>();
-    EXPECT_TRUE(m_mixer->OpenCommunication(1, 19200, 0, 8, 0, 0, 0, readTotalConstant, 0, attempts));
+    EXPECT_TRUE(m_mixer->OpenCommunication(1, 19200, 0, 8, 0, 0, 0, readTotalConstant, readInterval, attempts));
     return *m_mixer;
+}
+
+void SimulatorTest::ExpectSilence(int attempts)
+{
+    ASSERT_TRUE(m_mixer);
+    EXPECT_TRUE(m_mixer->SetCommunication(19200, 0, 8, 0, 0, 0, kSilenceWaitMs, 0, attempts));
 }
 
 bool SimulatorTest::WaitUntilClientCanRead(int count)
@@ -56,18 +62,19 @@ bool SimulatorTest::WaitUntilClientCanRead(int count)
     return holds;
 }
 
-std::vector<std::string> SimulatorTest::TakeFrames()
+std::vector<std::string> SimulatorTest::TakeFrames(size_t expected)
 {
+    m_sim->waitForFrames(expected, 20s);
     m_sim->waitUntilIdle(20s);
     std::vector<std::string> frames = m_sim->receivedFrames();
     m_sim->clearReceivedFrames();
     return frames;
 }
 
-std::vector<std::string> SimulatorTest::TakeRequests()
+std::vector<std::string> SimulatorTest::TakeRequests(size_t expected)
 {
     std::vector<std::string> requests;
-    for (const std::string& frame : TakeFrames())
+    for (const std::string& frame : TakeFrames(expected))
         requests.push_back(RequestOf(frame));
     return requests;
 }
