@@ -321,6 +321,7 @@ TEST_F(TransferTest, RemovingTheTaskMidReceiveLeavesTheTargetUntouched)
     auto window = std::make_unique<TransferWindow>(*thread);
     window->target = *sent;
     window->task.PrepareTransfer(std::make_unique<Machine>(*sent), false);
+    window->PauseAt(TaskCommSequence::ReceivePhase);
     window->task.StartTransfer(false);
     ASSERT_TRUE(SpinUntil([&] { return window->task.GetState() == TaskCommSequence::ReceivePhase; }));
     const Machine before = window->target;
