@@ -34,15 +34,24 @@ class Simulator:
              "--control", str(self.control_path)],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         # A client that came before the port link and the control socket
-        # exist would find no machine.
+        # exist would find no machine. The socket's file is there once bound,
+        # a moment before the simulator listens on it: it is tried.
         link = self.port_dir / f"COM{self.port}"
-        deadline = time.monotonic() + 10
-        while not (link.exists() and self.control_path.exists()):
+        deadline = time.monotonic() + 20
+        while not (link.exists() and self._listening()):
             if self.process.poll() is not None:
                 raise RuntimeError("mixersim ended: " + self.process.stderr.read().decode(errors="replace"))
             if time.monotonic() > deadline:
                 raise RuntimeError("mixersim did not come up")
             time.sleep(0.02)
+
+    def _listening(self):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+            try:
+                connection.connect(str(self.control_path))
+            except (FileNotFoundError, ConnectionRefusedError):
+                return False
+        return True
 
     def stop(self):
         if self.process and self.process.poll() is None:

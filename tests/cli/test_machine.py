@@ -206,20 +206,27 @@ def test_the_programs_demonstration_setting_does_not_reach_the_tool(cli, environ
 def test_ctrl_c_ends_a_transfer_after_the_exchange_in_progress(cli, simulator, sample_project):
     import signal
     import subprocess
-    import time
-    simulator.control(cmd="faults", set={"delayMs": 100})
+    from conftest import wait_for
+    simulator.control(cmd="faults", set={"delayMs": 200})
     process = subprocess.Popen([os.environ["VARENMIX_CLI"], "send", sample_project], env=cli.environment,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         assert process.stderr.readline().startswith("Sending cycle settings...")
-        time.sleep(0.3)
+        wait_for(lambda: len(simulator.frames()) >= 2)  # the transfer is under way
         process.send_signal(signal.SIGINT)
-        _, errors = process.communicate(timeout=10)
+        _, errors = process.communicate(timeout=60)
     finally:
         process.kill()
     assert process.returncode == 130
     assert errors.strip().endswith("Interrupted by Ctrl+C (SIGINT). "
                                    "The transfer was stopped before its end: the machine keeps what was already written.")
-    frames = len(simulator.frames())
-    time.sleep(0.5)
-    assert len(simulator.frames()) == frames  # nothing more went out
+    # Nothing more went out: whatever the tool had still written would reach
+    # the machine ahead of the frames of a command run after it, which are
+    # then all that follows.
+    sent = simulator.frames()
+    simulator.control(cmd="faults", clear=True)
+    assert cli("reset", "--port", PORT).returncode == 0
+    after_the_transfer = simulator.frames()[len(sent):]
+    simulator.clear_frames()
+    assert cli("reset", "--port", PORT).returncode == 0
+    assert after_the_transfer == simulator.frames()

@@ -73,13 +73,17 @@ inline void AddKey(Machine& machine, quint32 id, quint8 function, quint32 groupI
     machine.AppendMachineKey(std::move(key));
 }
 
-// The machine's line: port `port`, with time-outs short enough that a silent
-// machine costs little time and long enough for a busy test machine.
+// The machine's line: port `port`, with a read time-out far beyond the few
+// milliseconds the simulator takes to answer, so that a busy machine that
+// leaves its thread unscheduled for a second or two costs a late answer and
+// no failure. A receive depends on it most: it reads every unused cycle and
+// key number, each refused and retried until the last attempt, whose result
+// stands. Tests of a silent line shorten it (SetSilenceTimeOut).
 inline void SetLine(Machine& machine, int port = 1)
 {
     machine.SetPortNumber(quint8(port));
     machine.SetReadTotalMultiplier(2);
-    machine.SetReadTotalConstant(300);
+    machine.SetReadTotalConstant(5000);
     machine.SetReadInterval(50);
 }
 

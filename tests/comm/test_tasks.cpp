@@ -37,6 +37,10 @@ TEST_F(MonitorTest, AlarmAndStatusWindowsTakeTurnsOnTheLine)
     StatusTask status(*thread, &statusWindow);
     alarmWindow.SetTask(&alarms);
     statusWindow.SetTask(&status);
+    // The executions in the order the thread announced them.
+    QStringList order;
+    alarmWindow.SetDisplayUpdate([&order] { order << "alarms"; });
+    statusWindow.SetDisplayUpdate([&order] { order << "status"; });
     thread->AddTask(&alarms, true);
     thread->AddTask(&status, true);
     ASSERT_TRUE(SpinUntil([&] { return alarmWindow.executed >= 10 && statusWindow.executed >= 10; }));
@@ -54,7 +58,7 @@ TEST_F(MonitorTest, AlarmAndStatusWindowsTakeTurnsOnTheLine)
             EXPECT_EQ(mnemonics.at(i + 1), "ES");
         }
     }
-    EXPECT_LE(std::abs(alarmWindow.executed - statusWindow.executed), 2);
+    EXPECT_LE(LongestRun(order), 2) << order.join(' ').toStdString();
 }
 
 TEST_F(MonitorTest, AFailedReadKeepsTheLastValuesAndShowsInThePortText)

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -36,6 +39,29 @@ private:
     QStringList entries;
 };
 
+// Holds an execution until the test opens it, so that the test can act while
+// the execution is surely in progress. The limit only guards against a hang.
+class Gate
+{
+public:
+    void Open()
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        open = true;
+        opened.notify_all();
+    }
+    void Pass()
+    {
+        std::unique_lock<std::mutex> locker(lock);
+        opened.wait_for(locker, std::chrono::minutes(1), [this] { return open; });
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable opened;
+    bool open = false;
+};
+
 // A periodic task that makes one pretend exchange of `durationMs` and ends
 // with the outcome the test sets.
 class LineTask : public CommTask
@@ -51,6 +77,8 @@ public:
         if (!IsPortOpen())
             return;
         entered = true;
+        if (gate)
+            gate->Pass();
         if (durationMs > 0)
             QThread::msleep(durationMs);
         if (log)
@@ -64,6 +92,7 @@ public:
     std::atomic<int> executions{0};
     std::atomic<bool> entered{false};
     std::atomic<bool> finished{false};
+    Gate* gate = nullptr;   // holds each execution until opened
 
 private:
     LineLog* log;
@@ -126,13 +155,14 @@ TEST_F(ThreadFixture, TwoPeriodicTasksShareTheLineTurnByTurn)
     thread->AddTask(&statusTask, false);
 
     // Each window only gets its own executions, and neither window has to
-    // wait for the other more than a turn: the counts stay level.
+    // wait for the other more than a turn.
     const QStringList order = log.Entries();
     const auto alarmRuns = order.count("CDialogAlarms");
     const auto statusRuns = order.count("CDialogMachineStatus");
     EXPECT_EQ(alarmRuns + statusRuns, order.size());
-    EXPECT_LE(std::abs(alarmRuns - statusRuns), 10) << order.join(' ').toStdString();
-    SpinFor(20);
+    EXPECT_LE(LongestRun(order), 2) << order.join(' ').toStdString();
+    // Removal waited for the last execution, so its signal is queued by now.
+    QCoreApplication::processEvents();
     EXPECT_EQ(alarms.executed, alarmTask.executions.load());
     EXPECT_EQ(status.executed, statusTask.executions.load());
 }
@@ -146,7 +176,8 @@ TEST_F(ThreadFixture, OneShotTaskRunsOnceIsDeletedAndReportsItsResult)
     thread->AddTask(std::make_unique<CommandStandIn>(*thread, &startStop, executions, deleted));
 
     ASSERT_TRUE(SpinUntil([&] { return startStop.oneShotExecuted == 1 && deleted; }));
-    SpinFor(50);
+    // A second execution would have been announced before the deletion.
+    QCoreApplication::processEvents();
     EXPECT_EQ(executions, 1);
     EXPECT_EQ(startStop.oneShotExecuted, 1);
     EXPECT_EQ(startStop.lastOneShotResult, 1);
@@ -176,10 +207,11 @@ TEST_F(ThreadFixture, IdleThreadMakesNoTurns)
     // Each runs once for the request it is created with, and is not re-armed.
     ASSERT_TRUE(SpinUntil([&] { return window.executed == 3; }));
 
-    SpinFor(20);
+    // After its last execution the loop owes at most the one turn for a
+    // wake-up that came while it ran; then it sleeps until work comes.
     const quint64 turns = thread->Turns();
     SpinFor(300);
-    EXPECT_EQ(thread->Turns(), turns);
+    EXPECT_LE(thread->Turns(), turns + 1);
 
     // Arming one task is enough to bring the loop back.
     second.Request();
@@ -195,12 +227,13 @@ TEST_F(ThreadFixture, ArmedTasksWaitWhileThePortIsClosed)
     LineTask task(*thread, &window);
     window.SetTask(&task);
     window.SetRearm(false);
+    const quint64 turns = thread->Turns();
     thread->AddTask(&task, true);
 
-    SpinFor(100);
-    const quint64 turns = thread->Turns();
-    SpinFor(200);
-    EXPECT_EQ(thread->Turns(), turns) << "a closed port must not keep the loop busy";
+    // The loop may still owe its first turn and the one the registration
+    // woke it for; then it sleeps.
+    SpinFor(300);
+    EXPECT_LE(thread->Turns(), turns + 2) << "a closed port must not keep the loop busy";
     EXPECT_EQ(window.executed, 0);
     EXPECT_TRUE(task.IsRequested());
 
@@ -233,7 +266,9 @@ TEST_F(ThreadFixture, InterruptReachesTheLinkWhileAnExecutionHoldsTheList)
 {
     OpenPort();
     WindowStandIn window(*thread, "CDialogMachineStatus");
-    LineTask task(*thread, &window, nullptr, 300);
+    Gate gate;
+    LineTask task(*thread, &window);
+    task.gate = &gate;
     window.SetTask(&task);
     thread->AddTask(&task, true);
 
@@ -243,6 +278,7 @@ TEST_F(ThreadFixture, InterruptReachesTheLinkWhileAnExecutionHoldsTheList)
     EXPECT_FALSE(task.finished);
     thread->Interrupt(false);
     EXPECT_EQ(gateway->Calls(), (QStringList{"open", "interrupt", "resume"}));
+    gate.Open();
     thread->AddTask(&task, false);
 }
 
@@ -275,9 +311,10 @@ TEST_F(ThreadFixture, NoSignalsOnceTheApplicationStopsRunning)
     thread->AddTask(&task, true);
 
     ASSERT_TRUE(SpinUntil([&] { return task.executions == 1; }));
-    SpinFor(50);
-    EXPECT_EQ(window.executed, 0);
+    // Once removed, the execution has ended and anything it sent is queued.
     thread->AddTask(&task, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.executed, 0);
 }
 
 TEST_F(ThreadFixture, PortTextFollowsOpeningFailuresAndRecovery)

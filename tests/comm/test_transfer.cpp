@@ -17,6 +17,14 @@ using namespace richmachine;
 namespace {
 
 struct TransferTest : SimulatorThreadFixture {
+    // A line that waits for a silent machine no longer than `ms` per attempt,
+    // for the tests whose machine falls silent on purpose.
+    void SetSilenceTimeOut(quint16 ms)
+    {
+        lineMachine.SetReadTotalConstant(ms);
+        ASSERT_TRUE(thread->SetPort(&lineMachine, true)) << CommInterface::ErrorText().toStdString();
+    }
+
     // Sends the rich machine, then receives into a copy reset with its
     // identity kept; returns the received machine.
     std::unique_ptr<Machine> SendAndReceive(const Machine& sent, bool withCalibration)
@@ -244,8 +252,9 @@ TEST_F(TransferTest, ASendCarryingACycleOfMorePhasesThanAMachineHoldsDoesNotStar
         window.task.PrepareTransfer(MachineWithLongCycle(17), temporary, 3);
         EXPECT_EQ(window.task.StartTransfer(true), refusal) << temporary;
         EXPECT_EQ(window.task.GetState(), TaskCommSequence::Idle);
+        EXPECT_FALSE(window.task.HasWork()) << "an idle task takes no turn of the thread";
     }
-    SpinFor(200);
+    // Each window removed its task on closing, after any execution of it.
     EXPECT_TRUE(Mnemonics().empty());
 
     // Sixteen phases fill the machine's numbering and are sent whole; a
@@ -263,6 +272,7 @@ TEST_F(TransferTest, ALineFallenSilentEndsAStepAtItsFirstUnansweredCommand)
     // The optional functions step runs three exchanges even when one is
     // refused; when the machine no longer answers at all, the others would
     // only wait through all their attempts too.
+    SetSilenceTimeOut(500);
     sim->updateFaults([](mixersim::Faults& faults) {
         faults.onlyMnemonics = {"RO", "SD", "SG"};
         faults.silencePercent = 100;
@@ -278,19 +288,22 @@ TEST_F(TransferTest, ALineFallenSilentEndsAStepAtItsFirstUnansweredCommand)
 
 TEST_F(TransferTest, NoisyLineStillCarriesTheWholeProject)
 {
-    // The seed fixes which frames go unanswered. The link reports the result
-    // of its last attempt, so a read of a missing cycle or key (answered 52 or
-    // 61 and retried) whose last attempt goes unanswered reads as "no answer"
-    // and fails the receive. A receive reads every machine cycle and key
-    // number, some five hundred missing ones for this project, so those two
-    // reads stay off the noise: everything else carries it.
+    // One answer in ten arrives cut short, and is asked again. The seed fixes
+    // which ones; no attempt waits out its time-out, so the frames and with
+    // them the draws are the same in every run. The link reports the result
+    // of its last attempt, so a read of a missing cycle or key (answered 52
+    // or 61 and retried) whose last answer is cut fails the receive. A
+    // receive reads every machine cycle and key number, some five hundred
+    // missing ones for this project, so those two reads stay off the noise:
+    // everything else carries it.
     sim->updateFaults([](mixersim::Faults& faults) {
         int count = 0;
         const mixersim::CommandInfo* table = mixersim::commandTable(&count);
         for (int i = 0; i < count; ++i)
             if (table[i].mnemonic != "RS" && table[i].mnemonic != "RK")
                 faults.onlyMnemonics.insert(std::string(table[i].mnemonic));
-        faults.silencePercent = 10;
+        faults.truncateTo = 8;
+        faults.truncatePercent = 10;
         faults.silenceSeed = 7;
     });
     const auto sent = MakeRichMachine();
@@ -308,11 +321,13 @@ TEST_F(TransferTest, RemovingTheTaskMidReceiveLeavesTheTargetUntouched)
     auto window = std::make_unique<TransferWindow>(*thread);
     window->target = *sent;
     window->task.PrepareTransfer(std::make_unique<Machine>(*sent), false);
+    window->PauseAt(TaskCommSequence::ReceivePhase);
     window->task.StartTransfer(false);
     ASSERT_TRUE(SpinUntil([&] { return window->task.GetState() == TaskCommSequence::ReceivePhase; }));
     const Machine before = window->target;
     window.reset();  // removes the task between two executions and deletes it
-    SpinFor(50);
+    // What its last execution announced reaches nobody.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(before == *sent);
 }
 

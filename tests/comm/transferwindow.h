@@ -9,6 +9,7 @@
 #include "windowstandin.h"
 
 #include <memory>
+#include <optional>
 
 class TransferWindow
 {
@@ -22,6 +23,8 @@ public:
         window.SetDisplayUpdate([this] {
             ++executions;
             const auto state = task.GetState();
+            if (pauseAt && state == *pauseAt)
+                window.SetRearm(false);
             if (state != TaskCommSequence::Idle && state != TaskCommSequence::Finished)
                 labels << TaskCommSequence::StepText(state);
             if (state == TaskCommSequence::Finished) {
@@ -33,6 +36,11 @@ public:
         thread.AddTask(&task, true);
     }
     ~TransferWindow() { thread.AddTask(&task, false); }
+
+    // Stops re-arming the task once an execution has left it at `step`, so
+    // that the test acts between two executions at a step it knows, however
+    // quickly the steps pass.
+    void PauseAt(TaskCommSequence::State step) { pauseAt = step; }
 
     // Runs a whole transfer of `copy`; returns its result.
     bool Run(bool send, std::unique_ptr<Machine> copy, bool withCalibration = true, bool temporary = false,
@@ -64,4 +72,5 @@ public:
 
 private:
     CThreadComm& thread;
+    std::optional<TaskCommSequence::State> pauseAt;
 };

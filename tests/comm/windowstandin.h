@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 // Stands in for a communication window: it carries an object name, receives
@@ -80,4 +82,20 @@ inline void SpinFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+}
+
+// The longest run of one name in a list of executions. Two periodic tasks
+// that take turns on the line never run more than twice in a row: a task
+// runs a second time only when the other's window had not re-armed its task
+// yet, and windows re-arm in the order the executions were announced, so the
+// other's turn comes next. However slowly either thread is scheduled.
+inline int LongestRun(const QStringList& names)
+{
+    int longest = 0;
+    int run = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        run = (i > 0 && names[i] == names[i - 1]) ? run + 1 : 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }

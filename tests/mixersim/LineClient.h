@@ -41,7 +41,7 @@ public:
     }
 
     // Reads until `count` characters came or `timeout` passed.
-    std::string read(std::size_t count, std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const
+    std::string read(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const
     {
         std::string out;
         const auto end = std::chrono::steady_clock::now() + timeout;
@@ -62,7 +62,7 @@ public:
     }
 
     std::string transact(const std::string& request, std::size_t answerLength,
-                         std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const
+                         std::chrono::milliseconds timeout = std::chrono::seconds(20)) const
     {
         ::tcflush(fd_, TCIFLUSH);
         return write(request) ? read(answerLength, timeout) : std::string();

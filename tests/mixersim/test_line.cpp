@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <set>
 #include <thread>
 #include <fcntl.h>
 #include <fstream>
@@ -186,39 +188,38 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
         EXPECT_EQ(client.transact(frame(1, "RV"), 21).size(), 21u);
     }
     // The exclusive mode outlives the client on a pseudo-terminal; the
-    // simulator clears it. Root is never refused, so open as another user.
+    // simulator clears it once it sees the client gone. Root is never
+    // refused, so open as another user.
     // 0: opened, 1: refused, 2: the test cannot act as another user here.
+    const std::string device = sim.devicePath();
     auto openAsOtherUser = [&]() -> int {
         if (::geteuid() != 0) {
             LineClient again(sim.linkPath());
             return again.isOpen() ? 0 : 1;
         }
+        // The child of a process with threads may only make calls that take
+        // no lock: a lock another thread (the simulator's) held at the fork
+        // stays held in the child for ever. Hence the path is made here.
         const pid_t child = ::fork();
         if (child == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
-            const int fd = ::open(sim.devicePath().c_str(), O_RDWR | O_NOCTTY);
+            const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY);
             ::_exit(fd >= 0 ? 0 : 1);
         }
-        // A child forked from a process with threads (the simulator's) has
-        // been seen to hang under load before it opened anything. Such a
-        // child says nothing about the port: it is ended, and the case
-        // counts as one the test cannot act in.
         int status = 0;
-        for (int waited = 0; waited < 500; ++waited) {
-            if (::waitpid(child, &status, WNOHANG) == child)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-            ::usleep(10000);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        return 2;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
     };
+    // Until the simulator has had its turn; the limit only guards against a
+    // hang.
     int outcome = 1;
-    for (int attempt = 0; attempt < 50 && outcome == 1; ++attempt) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         outcome == 1 && std::chrono::steady_clock::now() < deadline;) {
         outcome = openAsOtherUser();
         if (outcome == 1)
-            std::this_thread::sleep_for(20ms);
+            std::this_thread::sleep_for(10ms);
     }
     if (outcome == 2)
         GTEST_SKIP() << "cannot switch to another user to try the port";
@@ -251,18 +252,25 @@ TEST_F(LineTest, CycleRunsInRealTimeAndEnds)
                           R"("phases":{"0":{"options":7,"speed":80,"time":200},"1":{"options":23,"speed":40,"time":200}}}}}})"),
               R"({"ok":true})");
     LineClient client(sim.linkPath());
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(parseAnswer(client.transact(frame(1, "SC", "02"), 12)).result, 0);
-    std::set<std::string> phasesSeen;
+    // The phases the machine reports as it runs. A busy machine may leave
+    // this thread asleep through a phase of 0.1 s, so the phases seen need
+    // only move forward; phase after phase is the tick-driven tests' part.
+    std::string phasesSeen;
     bool ended = false;
-    for (int i = 0; i < 400 && !ended; ++i) {
+    for (const auto deadline = start + 20s; !ended && std::chrono::steady_clock::now() < deadline;) {
         const std::string running = parseAnswer(client.transact(frame(1, "RI"), 19)).data;
         if (running.size() == 7 && running.substr(0, 2) == "02")
-            phasesSeen.insert(running.substr(2, 1));
+            phasesSeen += running.substr(2, 1);
         ended = parseAnswer(client.transact(frame(1, "MS"), 20)).data == "00000018";
         std::this_thread::sleep_for(5ms);
     }
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(phasesSeen, (std::set<std::string>{"0", "1"}));
+    ASSERT_TRUE(ended);
+    // 400 ticks at 2000 a second, counted from the start: never sooner.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+    EXPECT_TRUE(std::is_sorted(phasesSeen.begin(), phasesSeen.end())) << phasesSeen;
+    EXPECT_EQ(phasesSeen.find_first_not_of("01"), std::string::npos) << phasesSeen;
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #ifndef CYCLEFIXTURE_H
 #define CYCLEFIXTURE_H
 
+#include "logcounter.h"
 #include "machine.h"
-#include "modellog.h"
 #include "program.h"
 #include "sequence.h"
 
@@ -40,20 +40,5 @@ inline Program& AddPhase(Sequence& cycle, qint16 speed, quint16 duration,
     cycle.RecomputeDerived();
     return added;
 }
-
-// Counts the log records the model writes while it lives.
-class LogCounter
-{
-public:
-    LogCounter()
-    {
-        ModelLog::SetSink([this](const char*, int, const char*) { ++m_records; });
-    }
-    ~LogCounter() { ModelLog::SetSink({}); }
-    int Records() const { return m_records; }
-
-private:
-    int m_records = 0;
-};
 
 #endif // CYCLEFIXTURE_H

@@ -11,9 +11,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Whole files in and out for the tests that check what lands on disk.
 inline QByteArray ReadAll(const QString& path)
@@ -62,6 +68,43 @@ private:
     void (*m_previousHandler)(int) = SIG_ERR;
     bool m_applied = false;
 };
+
+// Runs `body` in a forked child whose address space may grow by no more than
+// `headroom` bytes, so that an allocation the code should never attempt (a
+// count read from a damaged file) fails there instead of being granted
+// untouched by the kernel's overcommit. The limit is relative to what the
+// process maps already, which keeps it meaningful under the sanitizers'
+// large reservations; the child alone carries it. The child's failed
+// expectations are printed by the child; true when it ended without one.
+inline bool PassesWithinAddressSpace(rlim_t headroom, const std::function<void()>& body)
+{
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        unsigned long long mappedPages = 0;
+        std::ifstream("/proc/self/statm") >> mappedPages;
+        const rlim_t mapped = static_cast<rlim_t>(mappedPages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = mapped + headroom;
+        if (mappedPages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) {
+            ADD_FAILURE() << "no address space limit could be set";
+        } else {
+            try {
+                body();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "threw " << error.what();
+            }
+        }
+        std::fflush(stdout);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // A folder on a disk that is full. Where this process may mount (root, as on
 // the build machines), the folder is a tmpfs of 8 KiB, filled to the last

@@ -171,17 +171,25 @@ TEST(Archive, DamagedStringCountsFailBeforeAllocation)
     } cases[] = {
         {"count 2^30", Bytes({0x00, 0x00, 0x00, 0x40})},
         {"count 0xFFFFFFFF", Bytes({0xFF, 0xFF, 0xFF, 0xFF})},
+        {"count just below 2^30", Bytes({0xFF, 0xFF, 0xFF, 0x3F, 'A', 0})},
         {"count beyond the remaining bytes", Bytes({0x03, 0x00, 0x00, 0x00, 'A', 0, 'B', 0, 'C'})},
         {"count cut short", Bytes({0x01, 0x00})},
     };
-    for (const auto& c : cases) {
-        QByteArray buffer = c.bytes;
-        Archive in(&buffer, Archive::Read);
-        QString text = "untouched";
-        EXPECT_FALSE(in.ReadString(text)) << c.what;
-        EXPECT_EQ(in.Error(), Archive::ShortRead) << c.what;
-        EXPECT_EQ(text, "untouched") << c.what;
-    }
+    // The forged counts ask for 2 to 8 GB. The kernel would grant that much
+    // untouched, and the read would still fail further on with the same
+    // error; with little address space to spare, an allocation made before
+    // the count is checked ends the run instead.
+    const auto readEveryCase = [&cases] {
+        for (const auto& c : cases) {
+            QByteArray buffer = c.bytes;
+            Archive in(&buffer, Archive::Read);
+            QString text = "untouched";
+            EXPECT_FALSE(in.ReadString(text)) << c.what;
+            EXPECT_EQ(in.Error(), Archive::ShortRead) << c.what;
+            EXPECT_EQ(text, "untouched") << c.what;
+        }
+    };
+    EXPECT_TRUE(PassesWithinAddressSpace(256u << 20, readEveryCase));
 }
 
 TEST(Archive, LineModeKeepsLineEndsAndSplitsLongLines)

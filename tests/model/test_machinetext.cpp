@@ -1,6 +1,6 @@
 #include "machinetext.h"
 #include "machinetextcontainer.h"
-#include "modellog.h"
+#include "logcounter.h"
 
 #include "filetestsupport.h"
 #include "qtprinters.h"
@@ -82,19 +82,17 @@ TEST(MachineText, FormatsFileLines)
 
 TEST(MachineText, ToCharsCutsToTheLimitAndLogsTheCut)
 {
-    int records = 0;
-    ModelLog::SetSink([&records](const char*, int, const char*) { ++records; });
+    LogCounter log;
     char buffer[8];
     std::memset(buffer, '#', sizeof buffer);
 
     MachineText(1, QString::fromUtf8("DOOR \u00C9")).ToChars(buffer, 7);
     EXPECT_STREQ(buffer, "DOOR \xC9");
-    EXPECT_EQ(records, 0);
+    EXPECT_EQ(log.Records(), 0);
 
     MachineText(1, "ABCDEFGHIJ").ToChars(buffer, 7);
     EXPECT_STREQ(buffer, "ABCDEFG");
-    EXPECT_EQ(records, 1);
-    ModelLog::SetSink(nullptr);
+    EXPECT_EQ(log.Records(), 1);
 }
 
 TEST(MachineTextContainer, ComparesNumbersOnTheirLow16Bits)

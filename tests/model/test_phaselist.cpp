@@ -148,7 +148,7 @@ TEST_F(PhaseList, MoveTradesIdsWithTheNeighbour)
     EXPECT_EQ(cycle.Phases()[1]->Description(), "a");
     EXPECT_EQ(Ids(), (std::vector<quint32>{1, 2}));
     // Ramps follow the new order.
-    EXPECT_EQ(cycle.Phases()[0]->AccelerationTime(), 150.0f / 4.0f * 0.02f);
+    EXPECT_FLOAT_EQ(cycle.Phases()[0]->AccelerationTime(), 0.75f);
 
     // Into a gap: the phase takes the free id.
     id = 2;
@@ -173,7 +173,7 @@ TEST_F(PhaseList, EditAppliesAnAcceptedChangedCopy)
     ASSERT_TRUE(cycle.Edit(1, raise, changed));
     EXPECT_TRUE(changed);
     EXPECT_EQ(cycle.FindPhase(1)->Speed(), 180);
-    EXPECT_EQ(cycle.FindPhase(1)->AccelerationTime(), 180.0f / 4.0f * 0.02f);
+    EXPECT_FLOAT_EQ(cycle.FindPhase(1)->AccelerationTime(), 0.9f);
 
     PhaseEditor same([](Program&) { return true; });
     ASSERT_TRUE(cycle.Edit(1, same, changed));

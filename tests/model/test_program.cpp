@@ -35,10 +35,10 @@ TEST_F(ProgramTest, NewPhaseDefaults)
 TEST_F(ProgramTest, DerivedValues)
 {
     Program& share = AddPhase(cycle, 128, 51, PhaseSpeedType::PercentOfCycle, PhaseDurationType::Percent);
-    EXPECT_EQ(share.SpeedAsNumber(), 200.0f * 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(share.SpeedAsNumber(), 100.392157f); // 128/255 of the cycle's 200
     EXPECT_EQ(share.AvailableTime(), 15.0f);
     EXPECT_EQ(share.DurationSeconds(), 3.0f); // 15 s x 51 / 255
-    EXPECT_EQ(share.PercentOfPhase(), 51 / 2.55f);
+    EXPECT_FLOAT_EQ(share.PercentOfPhase(), 20.0f);
 
     Program& reverse = AddPhase(cycle, -300, 100);
     EXPECT_EQ(reverse.SpeedByte(), 300 & 0xFF);

@@ -521,14 +521,20 @@ TEST_F(ProjectFileTest, LoadedCyclesHaveTheirTimesComputed)
 {
     ASSERT_TRUE(OpenBytes(RichFile(3)).ok);
     const Sequence& cycle = *Doc.Machines().Machines()[0]->Cycles()[0];
-    Sequence recomputed(cycle);
-    recomputed.RecomputeDerived();
-    for (size_t i = 0; i < cycle.Phases().size(); ++i) {
-        EXPECT_EQ(cycle.Phases()[i]->AccelerationTime(), recomputed.Phases()[i]->AccelerationTime()) << i;
-        EXPECT_EQ(cycle.Phases()[i]->DecelerationTime(), recomputed.Phases()[i]->DecelerationTime()) << i;
-        EXPECT_EQ(cycle.Phases()[i]->AvailableTime(), recomputed.Phases()[i]->AvailableTime()) << i;
+    // Real mixing time, acceleration 4 per tick, 30 s in all. Phase 1 runs
+    // 5 s at -150; phase 2, the last, at 128/255 of the cycle's 100, that is
+    // 50.196, for a share of the time left. Ramps: 150 / 4 x 0.02 = 0.75 s up
+    // to phase 1, 200.196 / 4 x 0.02 = 1.00098 s on to phase 2, 50.196 / 4 x
+    // 0.02 = 0.25098 s down to the stop. Left for shares: 30 - 5.75 - 1.25196.
+    const struct {
+        float acceleration, deceleration, available;
+    } expected[] = {{0.75f, 0.0f, 22.998039f}, {1.0009804f, 0.2509804f, 22.998039f}};
+    ASSERT_EQ(cycle.Phases().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(cycle.Phases()[i]->AccelerationTime(), expected[i].acceleration) << i;
+        EXPECT_FLOAT_EQ(cycle.Phases()[i]->DecelerationTime(), expected[i].deceleration) << i;
+        EXPECT_FLOAT_EQ(cycle.Phases()[i]->AvailableTime(), expected[i].available) << i;
     }
-    EXPECT_GT(cycle.Phases()[0]->AccelerationTime(), 0.0f);
     EXPECT_EQ(cycle.Phases()[0]->OwnerCycle(), &cycle);
 }
 

@@ -1,4 +1,3 @@
-#include "checksum.h"
 #include "cyclefixture.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +259,7 @@ TEST_F(RampTest, PercentOfCycleSpeedRamps)
 {
     cycle.SetSpeed(200);
     AddPhase(cycle, 51, 100, PhaseSpeedType::PercentOfCycle); // 40
-    EXPECT_EQ(cycle.FindPhase(1)->AccelerationTime(), 200.0f * 51.0f / 255.0f / 4.0f * 0.02f);
+    EXPECT_FLOAT_EQ(cycle.FindPhase(1)->AccelerationTime(), 0.2f); // 40 / 4 per tick
 }
 
 class ExpandTest : public ::testing::Test
@@ -469,9 +468,10 @@ TEST(CycleChecksum, OverCycleAndPhaseWords)
     Program& second = AddPhase(cycle, 77, 128, PhaseSpeedType::PercentOfCycle, Percent);
     second.SetChangeCycle(true);
 
-    const quint32 expected = Checksum::OfWords({1, 1, 120, 9, 0, 1500, 1, 150, 0, 1,   // cycle
-                                                180, 1, 0, 300, 0, 1, 0,              // phase 1
-                                                77, 0, 2, 128, 1, 0, 1});             // phase 2
+    // The checksum of the words {1, 1, 120, 9, 0, 1500, 1, 150, 0, 1} of the
+    // cycle, {180, 1, 0, 300, 0, 1, 0} of phase 1 and {77, 0, 2, 128, 1, 0, 1}
+    // of phase 2, worked out apart from the code.
+    const quint32 expected = 0x6C5ED4ACu;
     EXPECT_EQ(cycle.CycleChecksum(), expected);
 
     // After a receive the values as the machine holds them are used.

@@ -1,4 +1,4 @@
-#include "modellog.h"
+#include "logcounter.h"
 #include "passwordverifier.h"
 #include "userscontainer.h"
 
@@ -52,8 +52,7 @@ TEST(Users, BuiltInUsersAndTheirRights)
 
 TEST(Users, NoCurrentUserUntilOneIsSetAndUnknownNamesChangeNothing)
 {
-    int records = 0;
-    ModelLog::SetSink([&records](const char*, int, const char*) { ++records; });
+    LogCounter log;
     CUsersContainer users;
     int changes = 0;
     QObject::connect(&users, &CUsersContainer::SignalNewCurrentUser, [&changes] { ++changes; });
@@ -70,8 +69,7 @@ TEST(Users, NoCurrentUserUntilOneIsSetAndUnknownNamesChangeNothing)
     EXPECT_FALSE(users.SetCurrentUser("installer"));
     EXPECT_EQ(users.CurrentUser()->GetName(), "Installer");
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(records, 1);
-    ModelLog::SetSink(nullptr);
+    EXPECT_EQ(log.Records(), 1);
 }
 
 TEST(Users, RefusalsWarnThroughTheProgramsHandlerOnlyWhenAsked)
@@ -133,13 +131,12 @@ TEST(Users, SettingsReplaceAVerifierAndMalformedOnesAreIgnored)
     settings.setValue(CUsersContainer::PasswordSettingsKey("Installer"), PasswordVerifier::Create("new secret", 1000));
     settings.setValue(CUsersContainer::PasswordSettingsKey("Laboratory"), "pbkdf2-sha256$1000$bad");
 
-    int records = 0;
-    ModelLog::SetSink([&records](const char*, int, const char*) { ++records; });
     CUsersContainer users;
-    users.ApplyPasswordSettings(settings);
-    ModelLog::SetSink(nullptr);
-
-    EXPECT_EQ(records, 1);
+    {
+        LogCounter log;
+        users.ApplyPasswordSettings(settings);
+        EXPECT_EQ(log.Records(), 1);
+    }
     EXPECT_EQ(users.Logon("Installer", "quorvel"), CUsersContainer::LogonResult::WrongPassword);
     EXPECT_EQ(users.Logon("Installer", "new secret"), CUsersContainer::LogonResult::Accepted);
     EXPECT_EQ(users.Logon("Laboratory", "brasko"), CUsersContainer::LogonResult::Accepted);

@@ -3,11 +3,14 @@
 // A raw pseudo-terminal pair for tests that need a line without a machine on
 // the other end: the test plays the machine on the master side.
 
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 class PtyPair {
@@ -41,6 +44,21 @@ public:
             if (n <= 0)
                 return;
             done += static_cast<size_t>(n);
+        }
+    }
+    // Waits until `count` characters wait on the port's side. What the
+    // master writes reaches it through the kernel's buffer worker, not by
+    // the time Send returns. The limit only guards against a hang.
+    bool WaitUntilPortHolds(int count, std::chrono::milliseconds limit = std::chrono::seconds(20)) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            int waiting = 0;
+            if (::ioctl(m_slave, FIONREAD, &waiting) == 0 && waiting >= count)
+                return true;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     // Reads what arrived within timeoutMs (until `count` characters).

@@ -1,6 +1,10 @@
 #include "SimulatorFixture.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -26,25 +30,51 @@ void SimulatorTest::TearDown()
         m_sim->stop();
 }
 
-CMixerCommand& SimulatorTest::OpenLink(int attempts, int readTotalConstant)
+CMixerCommand& SimulatorTest::OpenLink(int attempts, int readTotalConstant, int readInterval)
 {
     m_mixer = std::make_unique<CMixerCommand>();
-    EXPECT_TRUE(m_mixer->OpenCommunication(1, 19200, 0, 8, 0, 0, 0, readTotalConstant, 0, attempts));
+    EXPECT_TRUE(m_mixer->OpenCommunication(1, 19200, 0, 8, 0, 0, 0, readTotalConstant, readInterval, attempts));
     return *m_mixer;
 }
 
-std::vector<std::string> SimulatorTest::TakeFrames()
+void SimulatorTest::ExpectSilence(int attempts)
 {
-    m_sim->waitUntilIdle(2s);
+    ASSERT_TRUE(m_mixer);
+    EXPECT_TRUE(m_mixer->SetCommunication(19200, 0, 8, 0, 0, 0, kSilenceWaitMs, 0, attempts));
+}
+
+bool SimulatorTest::WaitUntilClientCanRead(int count)
+{
+    // A descriptor of its own on the client's terminal: root is not kept out
+    // by the client's TIOCEXCL, and FIONREAD counts what waits for any reader.
+    const int fd = ::open((m_dir / "ports/COM1").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    bool holds = false;
+    while (!holds && std::chrono::steady_clock::now() < deadline) {
+        int waiting = 0;
+        holds = ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting >= count;
+        if (!holds)
+            std::this_thread::sleep_for(1ms);
+    }
+    ::close(fd);
+    return holds;
+}
+
+std::vector<std::string> SimulatorTest::TakeFrames(size_t expected)
+{
+    m_sim->waitForFrames(expected, 20s);
+    m_sim->waitUntilIdle(20s);
     std::vector<std::string> frames = m_sim->receivedFrames();
     m_sim->clearReceivedFrames();
     return frames;
 }
 
-std::vector<std::string> SimulatorTest::TakeRequests()
+std::vector<std::string> SimulatorTest::TakeRequests(size_t expected)
 {
     std::vector<std::string> requests;
-    for (const std::string& frame : TakeFrames())
+    for (const std::string& frame : TakeFrames(expected))
         requests.push_back(RequestOf(frame));
     return requests;
 }

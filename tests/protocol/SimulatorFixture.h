@@ -17,6 +17,16 @@
 #include <string>
 #include <vector>
 
+// Read time-outs, in ms, of the links the tests open. An answer can take
+// seconds to come when a busy machine leaves the simulator's thread
+// unscheduled, so a link that expects one waits that long, which costs
+// nothing while answers come. Where the machine stays silent on purpose,
+// nothing can come and a short wait will do; a call that needs an answer
+// after a silent attempt pays the middle figure once.
+constexpr int kAnswerWaitMs = 5000;
+constexpr int kAfterSilenceWaitMs = 2000;
+constexpr int kSilenceWaitMs = 150;
+
 class SimulatorTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -24,19 +34,30 @@ protected:
     // Lets a test family change the simulator's options before it starts.
     virtual void Configure(mixersim::Options& options) { (void)options; }
 
-    // Opens COM1 at 19200 8N1 with `attempts` tries of readTotalConstant ms.
-    CMixerCommand& OpenLink(int attempts = 1, int readTotalConstant = 300);
+    // Opens COM1 at 19200 8N1 with `attempts` tries of readTotalConstant ms,
+    // an answer ending after readInterval ms without a character (0: none).
+    CMixerCommand& OpenLink(int attempts = 1, int readTotalConstant = kAnswerWaitMs, int readInterval = 0);
+    // Sets the open link's time-out to kSilenceWaitMs for the calls that
+    // follow, when the machine is about to stay silent.
+    void ExpectSilence(int attempts = 1);
     CMixerCommand& mixer() { return *m_mixer; }
 
     mixersim::Simulator& sim() { return *m_sim; }
     void Memory(const std::function<void(mixersim::MachineMemory&)>& change) { m_sim->updateMemory(change); }
     void Faults(const std::function<void(mixersim::Faults&)>& change) { m_sim->updateFaults(change); }
 
+    // Waits until `count` characters wait on the line for the client to
+    // read (the simulator's writes reach it through the kernel's buffer
+    // worker). The limit only guards against a hang.
+    bool WaitUntilClientCanRead(int count);
+
     // Request frames the machine received since the last call, complete.
-    std::vector<std::string> TakeFrames();
+    // A frame no answer followed may still be on its way to the machine when
+    // the call that sent it returns: the test names how many it expects.
+    std::vector<std::string> TakeFrames(size_t expected = 0);
     // The same frames as "<mnemonic> <data part>" for readable comparisons
     // ("RV ", "SS 03##0A02012C0032").
-    std::vector<std::string> TakeRequests();
+    std::vector<std::string> TakeRequests(size_t expected = 0);
 
     TempDir m_dir;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../ScopedEnv.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,34 +30,4 @@ public:
 
 private:
     std::string m_path;
-};
-
-// Sets an environment variable for the life of the object, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name); old != nullptr) {
-            m_hadValue = true;
-            m_old = old;
-        }
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_hadValue)
-            ::setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string m_name;
-    std::string m_old;
-    bool m_hadValue = false;
 };

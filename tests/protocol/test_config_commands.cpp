@@ -195,7 +195,7 @@ TEST_F(ConfigTest, KeysWithTheirValues)
 
 TEST_F(ConfigTest, DeviceTextsAndTheirCounts)
 {
-    CMixerCommand& mixer = OpenLink(1, 150);
+    CMixerCommand& mixer = OpenLink();
     Memory([](mixersim::MachineMemory& m) { m.devices[0] = {true, 2, "A;B;"}; });
     bool enabled = false;
     int count = -1;
@@ -223,6 +223,7 @@ TEST_F(ConfigTest, DeviceTextsAndTheirCounts)
 
     // Without an answer the failure keeps its own code for either device.
     Faults([](mixersim::Faults& f) { f.silenceNext = 100; });
+    ExpectSilence();
     std::strcpy(text, "old");
     EXPECT_EQ(mixer.ReadDevice(MIXER_DEVICE_0, &enabled, &count, text), PROT_NO_REPONSE);
     EXPECT_FALSE(enabled);

@@ -139,7 +139,7 @@ TEST_F(CycleTest, OptionsOnlyChangesKeepTheNumbers)
 
 TEST_F(CycleTest, MissingSequenceOrPhase)
 {
-    CMixerCommand& mixer = OpenLink(2, 200);
+    CMixerCommand& mixer = OpenLink(2);
     int speed = -1;
     unsigned long time = 9;
     SequenceCMD sequence = WithFields<SequenceCMD>({"SeqValid"});

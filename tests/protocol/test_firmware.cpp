@@ -26,7 +26,7 @@ protected:
     // Opens the link with the firmware pauses recorded instead of waited.
     CMixerCommand& OpenRecordingWaits(int attempts = 1)
     {
-        CMixerCommand& mixer = OpenLink(attempts, 300);
+        CMixerCommand& mixer = OpenLink(attempts);
         CMixerCommandAccess::Link(mixer)->SetSleeper([this](std::chrono::milliseconds d) { m_waits.push_back(d); });
         return mixer;
     }

@@ -16,16 +16,13 @@ TEST(Frame, RequestFramesOfTheExamples)
 {
     // ReadVersion to unit 1: "@01RV0" + "75" + "*" + CR.
     EXPECT_EQ(BuildRequest(1, "RV", ""), "@01RV075*\r");
-    // Unit 5, no data: 10 characters, checksum = XOR of "@05RV0".
-    const std::string frame = BuildRequest(5, "RV", "");
-    ASSERT_EQ(frame.size(), 10u);
-    EXPECT_EQ(frame.substr(0, 6), "@05RV0");
-    EXPECT_EQ(frame.substr(6), Hex(FrameChecksum("@05RV0"), 2) + "*\r");
-    EXPECT_EQ(frame.substr(6), "71*\r");
-    // Data part and a three-letter mnemonic shift the checksum along.
-    EXPECT_EQ(BuildRequest(99, "SS", "03##0A02012C0032"),
-              "@99SS003##0A02012C0032" + Hex(FrameChecksum("@99SS003##0A02012C0032"), 2) + "*\r");
-    EXPECT_EQ(BuildRequest(0, "SPO", "").substr(0, 7), "@00SPO0");
+    // Unit 5, no data: 10 characters, checksum = XOR of "@05RV0". The
+    // checksums here were worked out apart from the code.
+    EXPECT_EQ(BuildRequest(5, "RV", ""), "@05RV071*\r");
+    // The data part is part of the checksum, and so is a three-letter
+    // mnemonic.
+    EXPECT_EQ(BuildRequest(99, "SS", "03##0A02012C0032"), "@99SS003##0A02012C003271*\r");
+    EXPECT_EQ(BuildRequest(0, "SPO", ""), "@00SPO03C*\r");
 }
 
 TEST(Frame, ChecksumIsTheExclusiveOrOfAllCharacters)

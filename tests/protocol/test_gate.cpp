@@ -66,16 +66,18 @@ TEST_F(GateTest, CommandReportedUnavailableIsNotSent)
 TEST_F(GateTest, UnansweredQueryStopsTheCommand)
 {
     Ce(CeMode::Available);
-    CMixerCommand& mixer = OpenLink(2, 150);
+    CMixerCommand& mixer = OpenLink(2);
     EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
     TakeRequests();
     Faults([](mixersim::Faults& f) {
         f.onlyMnemonics = {"CE"};
         f.silenceNext = 2;
     });
+    ExpectSilence(2);
     EXPECT_EQ(mixer.ResetMixer(), PROT_PARAMETER_ERROR);   // not 102: the query failed
-    EXPECT_EQ(TakeRequests(), (Requests{"CE RT", "CE RT"}));
+    EXPECT_EQ(TakeRequests(2), (Requests{"CE RT", "CE RT"}));
 
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, kAnswerWaitMs, 0, 2));
     Faults([](mixersim::Faults& f) {
         f = mixersim::Faults();
         f.resultCodes["CE"] = {0x3B, 2};
@@ -124,7 +126,7 @@ TEST_F(GateTest, UnansweredProbeLeavesTheCheckOffAndSendsTheCommand)
         f.onlyMnemonics = {"CE"};
         f.silenceNext = 1;
     });
-    CMixerCommand& mixer = OpenLink(1, 150);
+    CMixerCommand& mixer = OpenLink(1, kAfterSilenceWaitMs);
     EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
     EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
     EXPECT_EQ(TakeRequests(), (Requests{"CE CE", "RT ", "RT "}));

@@ -76,7 +76,7 @@ TEST_F(InterruptTest, FirmwareStartPausesEnd)
     // A machine that refuses download mode would hold the start for fifteen
     // runs and their pauses.
     Memory([](mixersim::MachineMemory& m) { m.firmware.downloadEnabled = false; });
-    CMixerCommand& mixer = OpenLink(1, 300);
+    CMixerCommand& mixer = OpenLink();
     InterruptAfterFrames(1);
     EXPECT_EQ(mixer.StartDownloadFw(), PROT_INTERRUPTED);
     m_stopper.join();
@@ -86,7 +86,7 @@ TEST_F(InterruptTest, FirmwareStartPausesEnd)
 TEST_F(InterruptTest, FirmwareExtraWaitEnds)
 {
     ScopedEnv wait("WAITFW", "60000");
-    CMixerCommand& mixer = OpenLink(1, 300);
+    CMixerCommand& mixer = OpenLink();
     InterruptAfterFrames(1);
     EXPECT_EQ(mixer.StartDownloadFw(), PROT_INTERRUPTED);
 }

@@ -55,6 +55,9 @@ struct FailureCase {
     std::function<void(mixersim::Faults&)> fault;
     int expectedResult;
     size_t expectedFrames;   // with 3 attempts
+    // How long each attempt waits: briefly where the machine stays silent to
+    // the end, long enough for a late answer otherwise.
+    int waitMs = kAfterSilenceWaitMs;
 };
 
 class LinkFailureTest : public LinkTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -63,11 +66,12 @@ TEST_P(LinkFailureTest, ResultAfterTheAttemptsMade)
 {
     const FailureCase& c = GetParam();
     Faults(c.fault);
-    CMixerCommand& mixer = OpenLink(3, 150);
+    // The interval ends a cut answer's attempt soon after its last character.
+    CMixerCommand& mixer = OpenLink(3, c.waitMs, 50);
     int first = -1;
     int second = -1;
     EXPECT_EQ(mixer.ReadProtVersion(&first, &second), c.expectedResult);
-    const std::vector<std::string> frames = TakeFrames();
+    const std::vector<std::string> frames = TakeFrames(c.expectedFrames);
     EXPECT_EQ(frames.size(), c.expectedFrames);
     for (const std::string& frame : frames)
         EXPECT_EQ(RequestOf(frame), "PV ");   // every retry is the same frame
@@ -81,7 +85,7 @@ TEST_P(LinkFailureTest, ResultAfterTheAttemptsMade)
 INSTANTIATE_TEST_SUITE_P(
     Faults, LinkFailureTest,
     ::testing::Values(
-        FailureCase{"silence", [](mixersim::Faults& f) { f.silenceNext = 100; }, PROT_NO_REPONSE, 3},
+        FailureCase{"silence", [](mixersim::Faults& f) { f.silenceNext = 100; }, PROT_NO_REPONSE, 3, kSilenceWaitMs},
         FailureCase{"wrongEcho", [](mixersim::Faults& f) { f.wrongEcho = "RV"; }, PROT_UNKNOWN_COMMAND_ERROR, 3},
         FailureCase{"machineCodeReadAsHex", [](mixersim::Faults& f) { f.resultCodes["PV"] = {0x32, -1}; },
                     PROT_NUM_UNIT_ERROR, 3},
@@ -147,7 +151,7 @@ TEST_F(LinkTest, RefusedSettingKeepsThePortButNotTheAttempts)
                                    nullptr, nullptr));
     EXPECT_STREQ(name, "COM1");
     EXPECT_EQ(attempts, 0);   // the step that stores them was never reached
-    ASSERT_TRUE(mixer.SetCommunication(9600, 0, 8, 0, 0, 0, 300, 0, 2));
+    ASSERT_TRUE(mixer.SetCommunication(9600, 0, 8, 0, 0, 0, kAnswerWaitMs, 0, 2));
     EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
 }
 
@@ -189,18 +193,19 @@ TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
     first.CloseCommunication();
     // The simulator tidies the terminal when its last client hangs up; a
     // request that races that clean-up is lost, so the new link may retry.
-    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 3));
+    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, kAfterSilenceWaitMs, 0, 3));
     EXPECT_EQ(second.ResetMixer(), PROT_OK);
 }
 
 TEST_F(LinkTest, NoiseOrACutAnswerSpoilsNoLaterCommand)
 {
     // The machine's answers leave at the line's own pace, so an answer is
-    // still arriving while the link reads it; the link keeps the program's
-    // usual time-outs (20 ms between characters).
+    // still arriving while the link reads it. The link waits 120 ms a
+    // character and up to 2 s between two: a simulator left unscheduled
+    // while it pays an answer out must not cut it.
     Faults([](mixersim::Faults& f) { f.baudRate = 19200; });
     CMixerCommand mixer;
-    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 1));
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 2000, 1));
     int first = -1;
     const auto readFiveTimes = [&mixer, &first] {
         for (int i = 0; i < 5; ++i) {
@@ -236,16 +241,22 @@ TEST_F(LinkTest, NoiseOrACutAnswerSpoilsNoLaterCommand)
     readFiveTimes();
 
     // An answer that comes too late is purged before the next command
-    // instead of being taken for its answer.
+    // instead of being taken for its answer. It comes after 350 ms to a read
+    // that gives up after 200; a link thread that woke only after it came
+    // would still take it in time, and is then asked again.
     ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 200, 0, 1));
     Faults([](mixersim::Faults& f) {
         f.delayMs = 350;
         f.onlyMnemonics = {"PV"};
     });
-    EXPECT_EQ(mixer.ReadProtVersion(&first, nullptr), PROT_NO_REPONSE);
+    int late = PROT_OK;
+    for (int tries = 0; tries < 5 && late != PROT_NO_REPONSE; ++tries)
+        late = mixer.ReadProtVersion(&first, nullptr);
+    EXPECT_EQ(late, PROT_NO_REPONSE);
     Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });
-    ASSERT_TRUE(sim().waitUntilIdle(2s));   // the late answer is on the line now
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(sim().waitUntilIdle(20s));   // the late answer is on its way
+    ASSERT_TRUE(WaitUntilClientCanRead(25));   // and waits to be read
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, kAnswerWaitMs, 0, 1));
     unsigned long encoder = 7;
     Memory([](mixersim::MachineMemory& m) { m.encoderCount = 0x12345678; });
     EXPECT_EQ(mixer.ReadEncoder(&encoder), PROT_OK);
@@ -365,21 +376,27 @@ TEST_P(LateAnswerTest, IsNotTakenForTheNextSlotsAnswer)
 {
     const LateCase& c = GetParam();
     Memory(FillTwoSlots);
-    CMixerCommand& mixer = OpenLink(1, 150);
+    CMixerCommand& mixer = OpenLink();
     int result = -1;
     const std::string second = c.read(mixer, 2, &result);
     ASSERT_EQ(result, PROT_OK);
     ASSERT_NE(c.read(mixer, 1, &result), second);
     ASSERT_EQ(result, PROT_OK);
 
+    // Slot 1 is answered after 300 ms, and its read gives up after 150. A link
+    // thread that woke only after the answer came would still take it in
+    // time; the read is then made again.
     Faults([&c](mixersim::Faults& f) {
         f.delayMs = 300;
         f.onlyMnemonics = {c.mnemonic};
     });
-    c.read(mixer, 1, &result);
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 150, 0, 1));
+    result = PROT_OK;
+    for (int tries = 0; tries < 5 && result != PROT_NO_REPONSE; ++tries)
+        c.read(mixer, 1, &result);
     EXPECT_EQ(result, PROT_NO_REPONSE);
     Faults([](mixersim::Faults& f) { f = mixersim::Faults(); });   // slot 1's answer stays on its way
-    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1));
+    ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, kAnswerWaitMs, 0, 1));
     EXPECT_EQ(c.read(mixer, 2, &result), second);
     EXPECT_EQ(result, PROT_OK);
 }
@@ -482,9 +499,10 @@ TEST_F(LinkTest, TraceFileRecordsEveryExchange)
     {
         ScopedEnv log("MIXLOG", "256");
         CMixerCommand mixer;
-        ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 150, 0, 2));
+        ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, kAnswerWaitMs, 0, 2));
         EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
         Faults([](mixersim::Faults& f) { f.silenceNext = 2; });
+        ASSERT_TRUE(mixer.SetCommunication(19200, 0, 8, 0, 0, 0, kSilenceWaitMs, 0, 2));
         EXPECT_EQ(mixer.ResetMixer(), PROT_NO_REPONSE);
     }   // the link's end closes the file
     const std::string time = R"(\[\d\d:\d\d:\d\d\])";
@@ -520,18 +538,18 @@ TEST_F(LinkTest, TraceTextsGoToTheListeningSocket)
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    timeval timeout{1, 0};
-    ::setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
 
     std::vector<std::string> texts;
     {
         ScopedEnv trace("MIXTRACE", socketPath.c_str());
-        CMixerCommand& mixer = OpenLink(2, 150);
+        CMixerCommand& mixer = OpenLink(2, kAfterSilenceWaitMs);
         Faults([](mixersim::Faults& f) { f.silenceNext = 1; });
         EXPECT_EQ(mixer.ResetMixer(), PROT_OK);
     }
+    // A text is in the listener's queue once the call that traced it has
+    // returned: what is not there now never comes.
     char buffer[512];
-    for (ssize_t n; (n = ::recv(listener, buffer, sizeof buffer, 0)) > 0;)
+    for (ssize_t n; (n = ::recv(listener, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
         texts.emplace_back(buffer, static_cast<size_t>(n));
     ::close(listener);
 

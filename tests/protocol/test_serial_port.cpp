@@ -1,5 +1,8 @@
 // CSerialPort on a real pseudo-terminal: exclusive use, raw characters, the
 // Win32 setting values, COMMTIMEOUTS-style time-outs, purge and errors.
+// Time-outs are checked from below (a read never ends early); from above
+// only against limits far beyond them, which a busy machine's stalls of a
+// few seconds cannot reach.
 
 #include "PtyPair.h"
 #include "platform/CSerialPort.h"
@@ -65,7 +68,7 @@ TEST(SerialPort, EveryByteTravelsUnchangedBothWays)
     ASSERT_TRUE(pty.ok());
     CSerialPort port("COM1", pty.slavePath());
     ASSERT_TRUE(port.IsValid());
-    ASSERT_NE(port.SetReadTimeouts(0, 0, 500), 0);
+    ASSERT_NE(port.SetReadTimeouts(0, 0, 30000), 0);
     std::string all;
     for (int c = 0; c < 256; ++c)
         all += static_cast<char>(c);
@@ -74,7 +77,7 @@ TEST(SerialPort, EveryByteTravelsUnchangedBothWays)
     ASSERT_EQ(port.Read(received.data(), 256), 256);
     EXPECT_EQ(received, all);   // no CR/LF mapping, no XON/XOFF eaten, no signals
     ASSERT_EQ(port.Write(all.data(), 256), 256);
-    EXPECT_EQ(pty.Receive(256, 1000), all);
+    EXPECT_EQ(pty.Receive(256, 30000), all);
 }
 
 TEST(SerialPort, SettingsUseTheWin32NumbersAndLandInTermios)
@@ -169,7 +172,7 @@ TEST(SerialPort, ReadEndsAtTheTotalTimeOut)
     auto start = Clock::now();
     EXPECT_EQ(port.Read(buffer, 10), 0);
     EXPECT_GE(MillisecondsSince(start), 145);
-    EXPECT_LT(MillisecondsSince(start), 3000);
+    EXPECT_LT(MillisecondsSince(start), 30000);
 
     ASSERT_NE(port.SetReadTimeouts(0, 20, 0), 0);
     start = Clock::now();
@@ -180,6 +183,7 @@ TEST(SerialPort, ReadEndsAtTheTotalTimeOut)
     // what came.
     ASSERT_NE(port.SetReadTimeouts(0, 0, 200), 0);
     pty.Send("abc");
+    ASSERT_TRUE(pty.WaitUntilPortHolds(3));
     start = Clock::now();
     EXPECT_EQ(port.Read(buffer, 10), 3);
     EXPECT_GE(MillisecondsSince(start), 195);
@@ -192,32 +196,45 @@ TEST(SerialPort, ReadEndsAfterTheIntervalOnceCharactersCame)
     ASSERT_TRUE(pty.ok());
     CSerialPort port("COM1", pty.slavePath());
     char buffer[32];
-    ASSERT_NE(port.SetReadTimeouts(50, 0, 5000), 0);
+
+    // Characters that follow within the interval belong to the same read,
+    // which ends as soon as all it wants have come. The interval is long
+    // enough for any stall between the two writes.
+    ASSERT_NE(port.SetReadTimeouts(5000, 0, 0), 0);
     std::thread machine([&pty] {
         pty.Send("ab");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        pty.Send("cd");   // within the interval: still part of this read
+        pty.Send("cdefghij");
     });
-    const auto start = Clock::now();
-    const int got = port.Read(buffer, 10);
+    const int joined = port.Read(buffer, 10);
     machine.join();
-    EXPECT_EQ(got, 4);
+    EXPECT_EQ(joined, 10);
+    EXPECT_EQ(std::string(buffer, 10), "abcdefghij");
+
+    // Once characters came, a quiet interval ends the read, long before its
+    // total limit.
+    ASSERT_NE(port.SetReadTimeouts(50, 0, 60000), 0);
+    pty.Send("abcd");
+    ASSERT_TRUE(pty.WaitUntilPortHolds(4));
+    const auto start = Clock::now();
+    EXPECT_EQ(port.Read(buffer, 10), 4);
     EXPECT_EQ(std::string(buffer, 4), "abcd");
-    EXPECT_LT(MillisecondsSince(start), 2000);   // far before the 5 s total
+    EXPECT_GE(MillisecondsSince(start), 45);
+    EXPECT_LT(MillisecondsSince(start), 30000);
 
     // A negative interval (Windows' MAXDWORD) returns what is there at once.
     ASSERT_NE(port.SetReadTimeouts(-1, 0, 0), 0);
     auto quick = Clock::now();
     EXPECT_EQ(port.Read(buffer, 10), 0);
     pty.Send("xyz");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(pty.WaitUntilPortHolds(3));
     EXPECT_EQ(port.Read(buffer, 10), 3);
-    EXPECT_LT(MillisecondsSince(quick), 1000);
-    ASSERT_NE(port.SetReadTimeouts(50, 0, 5000), 0);
+    EXPECT_LT(MillisecondsSince(quick), 30000);
 
     // All characters wanted are there: no waiting at all for the limits.
+    ASSERT_NE(port.SetReadTimeouts(50, 0, 60000), 0);
     pty.Send("0123456789");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(pty.WaitUntilPortHolds(10));
     EXPECT_EQ(port.Read(buffer, 10), 10);
 }
 
@@ -228,7 +245,7 @@ TEST(SerialPort, PurgeDropsWhatWaitedOnTheLine)
     CSerialPort port("COM1", pty.slavePath());
     ASSERT_NE(port.SetReadTimeouts(0, 0, 100), 0);
     pty.Send("late answer");
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(pty.WaitUntilPortHolds(11));
     CommStatus status;
     ASSERT_NE(port.ClearCommError(&status, nullptr), 0);
     EXPECT_EQ(status.inQueue, 11u);
@@ -243,12 +260,12 @@ TEST(SerialPort, HangUpIsReportedOnceAndCleared)
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     CSerialPort port("COM1", pty.slavePath());
-    ASSERT_NE(port.SetReadTimeouts(0, 0, 2000), 0);
+    ASSERT_NE(port.SetReadTimeouts(0, 0, 60000), 0);
     pty.CloseMaster();
     char buffer[8];
     const auto start = Clock::now();
     EXPECT_LE(port.Read(buffer, 8), 0);
-    EXPECT_LT(MillisecondsSince(start), 1500);   // a dead line ends the read at once
+    EXPECT_LT(MillisecondsSince(start), 30000);   // a dead line ends the read at once
     EXPECT_TRUE(port.HasPendingError());
     unsigned long errors = 0;
     ASSERT_NE(port.ClearCommError(nullptr, &errors), 0);

@@ -146,7 +146,7 @@ TEST_F(StatusTest, NoAnswerLeavesZerosAndEmptyRecords)
         m.alarmWord = 0x1FFFFF;
         m.statusWord = 0xFFFFFFFF;
     });
-    CMixerCommand& mixer = OpenLink(1, 100);
+    CMixerCommand& mixer = OpenLink(1, kSilenceWaitMs);
     Faults([](mixersim::Faults& f) { f.silenceNext = 100; });
     Mixer_Alarms alarms = WithFields<Mixer_Alarms>({"DoorOpen", "HasErrorWarning"});
     EXPECT_EQ(mixer.ReadStatusError(&alarms), PROT_NO_REPONSE);

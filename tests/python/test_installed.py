@@ -3,8 +3,28 @@
 import os
 import subprocess
 import sys
+from pathlib import Path
+
+import pytest
 
 
+@pytest.fixture
+def install_manifest():
+    """`cmake --install` writes its list of installed files into the build
+    tree, which the build and everything else in it share: whatever was there
+    is put back however the test ends."""
+    manifest = Path(os.environ["KOVRIN_BUILD_DIR"]) / "install_manifest.txt"
+    before = manifest.read_bytes() if manifest.exists() else None
+    try:
+        yield
+    finally:
+        if before is None:
+            manifest.unlink(missing_ok=True)
+        else:
+            manifest.write_bytes(before)
+
+
+@pytest.mark.usefixtures("install_manifest")
 def test_import_from_the_installed_location(tmp_path):
     prefix = tmp_path / "prefix"
     installed = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["KOVRIN_BUILD_DIR"],

@@ -1,12 +1,15 @@
 #ifndef TABLETESTSUPPORT_H
 #define TABLETESTSUPPORT_H
 
+#include "../ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -17,8 +20,9 @@ extern char** environ;
 
 namespace tabletest {
 
-// A fresh folder per test; LOCALDIR points into it, so that the default
-// directory every CWMDB starts on never touches the user's own tables.
+// A fresh folder per test; LOCALDIR points into it while the folder lives, so
+// that the default directory every CWMDB starts on never touches the user's
+// own tables.
 class ScratchFolder
 {
 public:
@@ -28,7 +32,7 @@ public:
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
-        ::setenv("LOCALDIR", (m_path + "/local").c_str(), 1);
+        m_localDir.emplace("LOCALDIR", (m_path + "/local").c_str());
     }
     ~ScratchFolder()
     {
@@ -44,6 +48,7 @@ public:
 
 private:
     std::string m_path;
+    std::optional<ScopedEnv> m_localDir;
 };
 
 inline std::string ReadBytes(const std::string& path)

@@ -1,5 +1,7 @@
 #include "DataDirectory.h"
 
+#include "../ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,14 +24,6 @@ void PrintTo(const EnvironmentCase& c, std::ostream* out)
          << (c.home ? c.home : "-");
 }
 
-void SetOrUnset(const char* name, const char* value)
-{
-    if (value)
-        ::setenv(name, value, 1);
-    else
-        ::unsetenv(name);
-}
-
 class DataDirectoryTest : public ::testing::TestWithParam<EnvironmentCase>
 {
 };
@@ -37,9 +31,9 @@ class DataDirectoryTest : public ::testing::TestWithParam<EnvironmentCase>
 TEST_P(DataDirectoryTest, FollowsTheEnvironment)
 {
     const EnvironmentCase& c = GetParam();
-    SetOrUnset("LOCALDIR", c.localDir);
-    SetOrUnset("XDG_DATA_HOME", c.xdgDataHome);
-    SetOrUnset("HOME", c.home);
+    const ScopedEnv localDir("LOCALDIR", c.localDir);
+    const ScopedEnv dataHome("XDG_DATA_HOME", c.xdgDataHome);
+    const ScopedEnv home("HOME", c.home);
     EXPECT_EQ(DefaultDataDirectory(), c.expected);
 }
 

@@ -28,8 +28,8 @@ bool HasAllTables(const std::string& dir)
 TEST(HolderTest, DefaultFolderIsCreatedWithItsParentsAndTheThreeTables)
 {
     ScratchFolder scratch;
-    ::unsetenv("LOCALDIR");
-    ::setenv("XDG_DATA_HOME", scratch.Sub("xdg").c_str(), 1);
+    const ScopedEnv noLocalDir("LOCALDIR", nullptr);
+    const ScopedEnv dataHome("XDG_DATA_HOME", scratch.Sub("xdg").c_str());
     CWMDB db;
     EXPECT_TRUE(HasAllTables(scratch.Sub("xdg/varenmix/mixer")));
     CMixerTable mixers(&db);
