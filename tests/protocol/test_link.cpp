@@ -183,7 +183,12 @@ TEST_F(LinkTest, CommParametersAsConfigured)
 
 TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
 {
-    CMixerCommand& first = OpenLink();
+    // The simulator counts its clients by the device's open and close
+    // events, which the kernel merges when the second open comes before it
+    // has read the first: the refused link's close then looks like the last
+    // one, and the tidying that follows drops a request of the first link
+    // that is on the line. The first link may therefore ask twice.
+    CMixerCommand& first = OpenLink(2);
     CMixerCommand second;
     EXPECT_FALSE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 100, 0, 1));
     EXPECT_EQ(second.ResetMixer(), PROT_NO_REPONSE);
