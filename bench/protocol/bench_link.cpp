@@ -8,8 +8,9 @@
 //    are in, waiting with poll() as any client must whose reads can time out;
 //    the library sends ReadProtVersion (availability gate off, so one frame
 //    per transaction). The two run in alternating rounds and each keeps its
-//    best round, so that both see the same quiet moments; the load average is
-//    printed with the figures. A raw loop that blocks in read() without any
+//    best round, so that both see the same quiet moments; the median of the
+//    rounds' own ratios is given too (steadier under load), and the load
+//    average with the figures. A raw loop that blocks in read() without any
 //    time limit is shown for reference.
 //    This is done twice, with the peer and the measuring thread held on one
 //    CPU and on two: the scheduler would otherwise choose for each round, and
@@ -312,19 +313,30 @@ double LibraryWorkMicroseconds(int rounds, int perRound)
     return best;
 }
 
+// The best round of each, and the median of the rounds' own ratios: a round
+// runs the raw loop and the library back to back, so under load its ratio
+// compares like with like even when the best rounds fell on other moments.
 struct Best {
     double raw = 0, link = 0, blocking = 0;
+    std::vector<double> roundRatios;
+
+    double MedianRatio() const
+    {
+        std::vector<double> sorted = roundRatios;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
 };
 
-void PrintComparison(const char* peer, const Best& best)
+void PrintComparison(const Best& best)
 {
     std::printf("  raw loop, poll + read:        %9.0f transactions/s\n", best.raw);
     std::printf("  ReadProtVersion via the link: %9.0f transactions/s (%.1f us each)\n", best.link,
                 1e6 / best.link);
-    std::printf("  ratio link / raw loop:        %9.3f  (%s)\n", best.link / best.raw, peer);
-    if (best.blocking > 0)
-        std::printf("  raw loop, blocking read:      %9.0f transactions/s (no time limit; ratio link / it %.3f)\n",
-                    best.blocking, best.link / best.blocking);
+    std::printf("  ratio link / raw loop:        %9.3f  (target >= 0.95; median of the rounds' ratios %.3f)\n",
+                best.link / best.raw, best.MedianRatio());
+    std::printf("  raw loop, blocking read:      %9.0f transactions/s (no time limit; ratio link / it %.3f)\n",
+                best.blocking, best.link / best.blocking);
 }
 
 void PacedRun(mixersim::Simulator& sim, int baudRate, int transactions)
@@ -361,8 +373,11 @@ Best CompareWithPeer(const std::string& portDir, const Placement& placement, int
     ::symlink(peer.slavePath().c_str(), link.c_str());
     RunOn({placement.clientCpu});
     for (int round = 0; round < rounds; ++round) {
-        best.raw = std::max(best.raw, RawLoopPerSecond(peer.slavePath(), perRound, PollRead));
-        best.link = std::max(best.link, LinkPerSecond(kPeerPort, perRound));
+        const double raw = RawLoopPerSecond(peer.slavePath(), perRound, PollRead);
+        const double link = LinkPerSecond(kPeerPort, perRound);
+        best.raw = std::max(best.raw, raw);
+        best.link = std::max(best.link, link);
+        best.roundRatios.push_back(link / raw);
         best.blocking = std::max(best.blocking, RawLoopPerSecond(peer.slavePath(), perRound, BlockingRead));
     }
     RunOn(AllowedCpusAtStart());
@@ -375,7 +390,7 @@ int main(int argc, char** argv)
 {
     const bool linkOnly = argc > 1 && std::strcmp(argv[1], "--link-only") == 0;
     const int first = linkOnly ? 2 : 1;
-    const int transactions = argc > first ? std::atoi(argv[first]) : 20000;
+    const int transactions = argc > first ? std::atoi(argv[first]) : 60000;
     const int pacedTransactions = argc > first + 1 ? std::atoi(argv[first + 1]) : 200;
     kovrin::MixerLink::SetProbePending(false);   // gate off: one frame per transaction
     // The simulator paces its answers one character time after another
@@ -405,7 +420,7 @@ int main(int argc, char** argv)
     std::vector<Placement> placements{{"peer and client on one CPU", cpus.front(), cpus.front()}};
     if (cpus.size() > 1)
         placements.push_back({"peer and client on two CPUs", cpus[1], cpus[0]});
-    constexpr int kRounds = 9;
+    constexpr int kRounds = 15;
     const int perRound = std::max(transactions / kRounds, 100);
     for (const Placement& placement : placements) {
         const std::string before = LoadAverage();
@@ -413,7 +428,7 @@ int main(int argc, char** argv)
         std::printf("%s: the same peer process for both, best of %d rounds of %d transactions\n"
                     "  (load average before %s, after %s)\n",
                     placement.name, kRounds, perRound, before.c_str(), LoadAverage().c_str());
-        PrintComparison("target >= 0.95", best);
+        PrintComparison(best);
     }
 
     std::printf("the library's own work, on a port in memory: %.2f us per transaction\n",
