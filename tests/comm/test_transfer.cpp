@@ -134,7 +134,8 @@ TEST_F(TransferTest, CyclesFailingTheirChecksumsAreLeftOut)
     });
     TransferWindow window(*thread);
     window.target = *sent;
-    ASSERT_TRUE(window.Run(false, std::make_unique<Machine>(*sent)));
+    ASSERT_TRUE(window.Run(false, std::make_unique<Machine>(*sent)))
+        << CommInterface::ErrorText().toStdString() << " at " << window.labels.join('|').toStdString();
     std::set<int> slotIds;
     for (const auto& machineCycle : window.target.MachineCycles())
         slotIds.insert(machineCycle->Id());
