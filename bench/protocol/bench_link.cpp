@@ -10,8 +10,11 @@
 //    per transaction). The two run in alternating rounds and each keeps its
 //    best round, so that both see the same quiet moments; the median of the
 //    rounds' own ratios is given too (steadier under load), and the load
-//    average with the figures. A raw loop that blocks in read() without any
-//    time limit is shown for reference.
+//    average with the figures. Shown for reference: a raw loop that also
+//    drops the input queue before each request, as the protocol asks of the
+//    link (one more system call), and one that blocks in read() without any
+//    time limit. Many short rounds rather than a few long ones: a round's
+//    ratio then compares moments close together.
 //    This is done twice, with the peer and the measuring thread held on one
 //    CPU and on two: the scheduler would otherwise choose for each round, and
 //    a round trip on one CPU (two task switches) takes a third of one across
@@ -197,14 +200,22 @@ bool BlockingRead(int fd, char* buffer, int count)
     return true;
 }
 
+// What a raw client does before each request: nothing, or drop what is
+// waiting in the input queue as the link must before every request (so that
+// noise or a late answer is not read as this request's answer).
+enum class BeforeRequest { Nothing, PurgeInput };
+
 // Write the request, read the answer, as fast as the pty and the peer allow.
-double RawLoopPerSecond(const std::string& path, int transactions, bool (*read)(int, char*, int))
+double RawLoopPerSecond(const std::string& path, int transactions, bool (*read)(int, char*, int),
+                        BeforeRequest before = BeforeRequest::Nothing)
 {
     const int client = OpenRaw(path);
     const std::string request = kovrin::BuildRequest(99, "PV", "");
     char answer[kAnswerLength];
     const auto start = Clock::now();
     for (int i = 0; i < transactions; ++i) {
+        if (before == BeforeRequest::PurgeInput)
+            ::tcflush(client, TCIFLUSH);
         if (::write(client, request.data(), request.size()) != kRequestLength ||
             !read(client, answer, kAnswerLength)) {
             std::fprintf(stderr, "raw loop broke off at %d\n", i);
@@ -317,7 +328,7 @@ double LibraryWorkMicroseconds(int rounds, int perRound)
 // runs the raw loop and the library back to back, so under load its ratio
 // compares like with like even when the best rounds fell on other moments.
 struct Best {
-    double raw = 0, link = 0, blocking = 0;
+    double raw = 0, link = 0, blocking = 0, purging = 0;
     std::vector<double> roundRatios;
 
     double MedianRatio() const
@@ -335,6 +346,8 @@ void PrintComparison(const Best& best)
                 1e6 / best.link);
     std::printf("  ratio link / raw loop:        %9.3f  (target >= 0.95; median of the rounds' ratios %.3f)\n",
                 best.link / best.raw, best.MedianRatio());
+    std::printf("  raw loop, input purge + poll + read: %5.0f transactions/s (what the protocol asks; ratio link / it %.3f)\n",
+                best.purging, best.link / best.purging);
     std::printf("  raw loop, blocking read:      %9.0f transactions/s (no time limit; ratio link / it %.3f)\n",
                 best.blocking, best.link / best.blocking);
 }
@@ -379,6 +392,8 @@ Best CompareWithPeer(const std::string& portDir, const Placement& placement, int
         best.link = std::max(best.link, link);
         best.roundRatios.push_back(link / raw);
         best.blocking = std::max(best.blocking, RawLoopPerSecond(peer.slavePath(), perRound, BlockingRead));
+        best.purging = std::max(best.purging, RawLoopPerSecond(peer.slavePath(), perRound, PollRead,
+                                                               BeforeRequest::PurgeInput));
     }
     RunOn(AllowedCpusAtStart());
     return best;
@@ -420,7 +435,7 @@ int main(int argc, char** argv)
     std::vector<Placement> placements{{"peer and client on one CPU", cpus.front(), cpus.front()}};
     if (cpus.size() > 1)
         placements.push_back({"peer and client on two CPUs", cpus[1], cpus[0]});
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 41;
     const int perRound = std::max(transactions / kRounds, 100);
     for (const Placement& placement : placements) {
         const std::string before = LoadAverage();
