@@ -1,9 +1,18 @@
 #!/bin/sh
-# Takes docs/screenshot-configurationdata.png (the machine configuration data
-# polled from the simulated mixer), docs/screenshot-operatingdata.png (the
-# operating data dialog on its clamping-force tab) and
-# docs/screenshot-options.png, rendered without a screen by the test
-# fixtures' program. Needs a configured build (BUILD_DIR, default build/).
+# Takes the pictures of the windows that the lists and the technician's day
+# do not show, rendered without a screen by the test fixtures' program
+# (tests/ui/docpictures.cpp) on the sample project and the simulated mixer:
+#   docs/screenshot-configurationdata.png           machine configuration data
+#   docs/screenshot-configurationdataprotected.png  its protected part
+#   docs/screenshot-operatingdata.png               operating data, clamping-force tab
+#   docs/screenshot-cycleparameters.png             cycle parameters
+#   docs/screenshot-options.png                     options
+#   docs/screenshot-machineproperties.png           machine properties
+#   docs/screenshot-port.png                        communication port
+#   docs/screenshot-logon.png                       user logon
+#   docs/screenshot-configcode.png                  configuration code
+#   docs/screenshot-cyclechart.png                  the cycle chart of "Heavy paste"
+# Needs a configured build (BUILD_DIR, default build/).
 # Usage: docs/make-config-screenshots.sh
 set -eu
 cd "$(dirname "$0")/.."

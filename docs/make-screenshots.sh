@@ -1,17 +1,22 @@
 #!/bin/sh
-# Takes again every picture the user guide (docs/user-guide.md) shows, into
-# docs/. Run it after a change to a window. Needs a configured build
-# (BUILD_DIR, default build/) and Xvfb (scripts/setup installs it).
+# Takes again every picture the user guide (docs/user-guide.md) and the
+# README show, into docs/. Run it after a change to a window. Needs a
+# configured build (BUILD_DIR, default build/) and Xvfb (scripts/setup
+# installs it).
 #
 #   - the element lists of the sample project (make-list-screenshots.sh),
 #   - the print preview and the window selection (make-report-screenshots.sh),
-#   - configuration data, operating data and options (make-config-screenshots.sh),
+#   - the configuration and property dialogs, the logon, the configuration
+#     code and the cycle chart (make-config-screenshots.sh),
 #   - then the windows of a technician's day: the journey test runs the
 #     program on an X server of its own against the simulated mixer and
 #     pictures each window as it passes (main window, machine list, send and
 #     receive, start/stop, machine status, alarms, display messages,
 #     firmware). It comes last, so that a window it passes through is shown
 #     as the real program shows it under X.
+#
+# At the end every picture the guide or the README names must have been
+# taken again: one that no script takes any more would stay behind, stale.
 #
 # Usage: docs/make-screenshots.sh
 set -eu
@@ -22,15 +27,16 @@ cmake --build "$BUILD_DIR" --target varenmix-grab-lists varenmix-grab-report ui_
 bin=$(cd "$BUILD_DIR/bin" && pwd)
 docs=$(pwd)/docs
 
+log=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey.XXXXXX")
+# Marks the start: each picture must be newer.
+start=$(mktemp "${TMPDIR:-/tmp}/varenmix-pictures-start.XXXXXX")
+trap 'rm -f "$log" "$start"' EXIT
+sleep 1
+
 docs/make-list-screenshots.sh
 docs/make-report-screenshots.sh
 docs/make-config-screenshots.sh
 
-log=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey.XXXXXX")
-# Marks the start: each picture of the journey must be newer.
-start=$(mktemp "${TMPDIR:-/tmp}/varenmix-journey-start.XXXXXX")
-trap 'rm -f "$log" "$start"' EXIT
-sleep 1
 if ! VARENMIX_SCREENSHOTS="$docs" "$bin/journey_techniciansday" >"$log" 2>&1; then
     cat "$log" >&2
     echo "make-screenshots: the journey failed; its pictures may be incomplete" >&2
@@ -42,15 +48,26 @@ if grep -q '\[  SKIPPED \]' "$log"; then
     echo "make-screenshots: the journey was skipped; its pictures were not taken" >&2
     exit 1
 fi
-# A transfer pictured half way is pictured only when the journey saw it so.
+
+# Every picture named by the guide or the README. A transfer pictured half
+# way is pictured only when the journey saw it so: run the script again.
+shown=$(grep -oh 'screenshot-[a-z]*\.png' docs/user-guide.md README.md | sort -u)
 missing=""
-for name in main machinelist commsequence startstop machinestatus alarms messages firmware; do
-    if [ -z "$(find "$docs/screenshot-$name.png" -newer "$start" 2>/dev/null)" ]; then
-        missing="$missing $name"
+for picture in $shown; do
+    if [ -z "$(find "$docs/$picture" -newer "$start" 2>/dev/null)" ]; then
+        missing="$missing $picture"
     fi
 done
 if [ -n "$missing" ]; then
-    echo "make-screenshots: not taken again:$missing (run the script again)" >&2
+    echo "make-screenshots: not taken again:$missing" >&2
+    echo "(a transfer not caught half way: run the script again; otherwise no script takes it)" >&2
     exit 1
 fi
+# A picture nobody shows is only weight in the repository.
+for picture in "$docs"/screenshot-*.png; do
+    name=$(basename "$picture")
+    if ! echo "$shown" | grep -qx "$name"; then
+        echo "make-screenshots: $name is shown neither in the guide nor in the README" >&2
+    fi
+done
 ls "$docs"/screenshot-*.png

@@ -15,6 +15,10 @@ from pathlib import Path
 
 import pytest
 
+# The command-line tests' own project writer.
+sys.path.insert(0, str(Path(__file__).parent.parent / "cli"))
+import vmpfile  # noqa: E402
+
 BUILD_DIR = Path(os.environ["VARENMIX_BUILD_DIR"])
 VERSION = os.environ["VARENMIX_VERSION"]
 LIBDIR = Path("usr") / os.environ["VARENMIX_LIBDIR"]
@@ -113,6 +117,29 @@ def test_files_lie_where_a_debian_system_looks_for_them(package):
         png = (root / f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png").read_bytes()
         assert png[:8] == b"\x89PNG\r\n\x1a\n"
         assert struct.unpack(">II", png[16:24]) == (size, size)
+
+
+def test_the_program_names_the_version_of_its_package(package, tmp_path):
+    # A technician quotes the version the About box, the log and the reports
+    # show; the package, its metadata and its manual pages must say the same.
+    deb, root, _ = package
+    metainfo = (root / f"usr/share/metainfo/{APP_ID}.metainfo.xml").read_text()
+    assert f'<release version="{field(deb, "Version")}"' in metainfo
+    page = gzip.decompress((root / "usr/share/man/man1/VarenMix.1.gz").read_bytes()).decode()
+    assert f'"VarenMIX {VERSION}"' in page
+
+    # The program's own text, from its log header: a machine without speed
+    # factors gives the tool a record to log.
+    zero = vmpfile.machine(1, rpm_factor=0.0, hertz_factor=0.0, min_speed=0.0, nominal_speed=0.0, max_speed=0.0,
+                           max_time_at_max=0.0, max_time_above_nominal=0.0, phases_at_limit=0,
+                           cycles=[vmpfile.cycle(1, [vmpfile.phase(1, 100, 500)])])
+    project = vmpfile.write_project(tmp_path / "zero.vmp", [zero])
+    logs = tmp_path / "logs"
+    shown = run([str(root / "usr/bin/varenmix-cli"), "project", "info", str(project)],
+                env=clean_environment(MIXLOGDIR=str(logs), XDG_CONFIG_HOME=str(tmp_path / "config")))
+    assert shown.returncode == 1, shown.stdout + shown.stderr
+    header = (logs / "varenmix.log").read_bytes().split(b"\r\n")[0]
+    assert header == f"VarenMIX {VERSION} Log File".encode()
 
 
 def test_desktop_entry_and_metadata_pass_their_validators(package):

@@ -1,22 +1,35 @@
-// Takes the documentation's pictures of the configuration windows with the
-// tests' own program set-up: the machine configuration data polled from the
-// simulated mixer, the operating data dialog on its clamping-force tab, and
-// the options dialog. The windows are the program's, rendered without a
-// screen. Not a test: docs/make-config-screenshots.sh builds and runs it,
-// with VARENMIX_PICTURES naming the folder to write into.
+// Takes the documentation's pictures of the windows the lists and the
+// technician's day do not reach, with the tests' own program set-up: the
+// machine configuration data and its protected part polled from the
+// simulated mixer, the operating data dialog on its clamping-force tab, the
+// cycle parameters, the options, the machine properties with the port
+// dialog, the logon and the configuration code dialogs, and the cycle chart
+// of the sample project's "Heavy paste". The windows are the program's,
+// rendered without a screen. Not a test: docs/make-config-screenshots.sh
+// builds and runs it, with VARENMIX_PICTURES naming the folder to write into.
 
 #include "listtesthelpers.h"
 #include "machine.h"
 #include "machinecontainer.h"
+#include "sequence.h"
 #include "uisimulatorfixture.h"
+#include "userscontainer.h"
 
 #include "config/dialogmachineworkingdata.h"
 #include "config/dialogoption.h"
+#include "config/dialogsequenceparameters.h"
+#include "config/machinesettingslock.h"
+#include "lists/dialogcomselection.h"
+#include "lists/dialogmachineproperties.h"
+#include "lists/dialogprjelementlist.h"
+#include "machine/dialogconfigcode.h"
+#include "shell/dialoguserconnection.h"
 #include "shell/machinewindows.h"
 #include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,6 +38,10 @@
 namespace {
 
 using namespace UiTest;
+
+// What the machine's service counters and display texts hold after a few
+// years in a paint shop; general message 4 carries its configuration code.
+const QString ConfigurationCode = QStringLiteral("VMX-3074-B");
 
 class DocPictures : public SimulatorFixture
 {
@@ -40,8 +57,32 @@ protected:
             memory.decimalValue = 7;
             memory.encoderParameters = {200, 350, 32, 48};
             memory.lines[4] = {0, 180, 900, 620};
+            memory.counters = {12458, 6204310, 1371240};
+            memory.thresholds = {15000, 10000000, 1800000};
+            memory.generalMessages = {"SERVICE CENTRE", "TEL 0800 555 012", "PAINT SHOP 2",
+                                      ConfigurationCode.toStdString()};
         });
         ConnectSampleMachine();
+    }
+    void TearDown() override
+    {
+        SetDipSwitchReader(nullptr);
+        SimulatorFixture::TearDown();
+    }
+
+    void LogOn(const char* name, const char* password)
+    {
+        ASSERT_EQ(users.Logon(QString::fromLatin1(name), QString::fromLatin1(password)),
+                  CUsersContainer::LogonResult::Accepted);
+    }
+
+    // The sample machine as the program holds it once it has received the
+    // machine: with the machine's configuration code.
+    Machine SampleMachine()
+    {
+        Machine copy(*project.Machines().Machines().front());
+        copy.SetConfigurationCode(ConfigurationCode);
+        return copy;
     }
 
     void Grab(QWidget& window, const char* file)
@@ -52,8 +93,13 @@ protected:
         // form asks for.
         window.resize(window.sizeHint().expandedTo(window.size()));
         QApplication::processEvents();
+        Save(window, file);
+    }
+
+    void Save(QWidget& shown, const char* file)
+    {
         const QString path = QDir(output).filePath(QLatin1String(file));
-        ASSERT_TRUE(window.grab().save(path, "PNG")) << path.toStdString();
+        ASSERT_TRUE(shown.grab().save(path, "PNG")) << path.toStdString();
         std::printf("%s\n", qPrintable(path));
     }
 
@@ -70,6 +116,18 @@ TEST_F(DocPictures, MachineConfigurationData)
     Grab(*window, "screenshot-configurationdata.png");
 }
 
+// The installer's view: the counters and messages may be read and changed.
+TEST_F(DocPictures, ProtectedConfigurationData)
+{
+    LogOn("Installer", "quorvel");
+    app->ShowWindow(MachineWindow::MachineDataSecond, true);
+    QWidget* window = app->Window(MachineWindow::MachineDataSecond);
+    ASSERT_NE(window, nullptr);
+    const QLineEdit* code = Find<QLineEdit>(window, "MacDat2Message4Edit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return code->text() == ConfigurationCode; }, 20000));
+    Grab(*window, "screenshot-configurationdataprotected.png");
+}
+
 TEST_F(DocPictures, OperatingDataOnTheClampingForceTab)
 {
     Machine copy(*project.Machines().Machines().front());
@@ -82,10 +140,72 @@ TEST_F(DocPictures, OperatingDataOnTheClampingForceTab)
     Grab(dialog, "screenshot-operatingdata.png");
 }
 
+// The parameters are set while a new machine is being set up: before it
+// has cycles, with the machine's set-up switch on (DIP switch 6) as the
+// status window saw it, by the administrator. Only then are they editable.
+TEST_F(DocPictures, CycleParametersOfAMachineBeingSetUp)
+{
+    LogOn("Administrator", "KLMVtarnEbsol");
+    SetDipSwitchReader([] { return std::optional<quint32>(1u << SetupSwitchOn); });
+    Machine copy = SampleMachine();
+    const CycleParameters sampleParameters = copy.CycleParams();
+    copy.Reset(true);
+    ASSERT_FALSE(copy.ApplyCycleParams(sampleParameters).IsError());
+    CDialogSequenceParameters dialog(copy, main.get());
+    ASSERT_TRUE(dialog.IsEditable());
+    Grab(dialog, "screenshot-cycleparameters.png");
+}
+
 TEST_F(DocPictures, Options)
 {
     CDialogOption dialog(*app, main.get());
     Grab(dialog, "screenshot-options.png");
+}
+
+// The administrator sees the buttons to the machine's parameters and lists.
+TEST_F(DocPictures, MachineProperties)
+{
+    LogOn("Administrator", "KLMVtarnEbsol");
+    Machine copy = SampleMachine();
+    CDialogMachineProperties dialog(copy, main.get());
+    Grab(dialog, "screenshot-machineproperties.png");
+}
+
+// The sample machine's port: COM1, which leads to the simulated mixer.
+TEST_F(DocPictures, PortOfTheSampleMachine)
+{
+    const Machine copy = SampleMachine();
+    CDialogComSelection dialog(PortSettings::Of(copy), main.get());
+    Grab(dialog, "screenshot-port.png");
+}
+
+TEST_F(DocPictures, LogonOfTheInstaller)
+{
+    CDialogUserConnection dialog(users, main.get());
+    Find<QLineEdit>(&dialog, "UsrConNameEdit")->setText(QStringLiteral("Installer"));
+    Find<QLineEdit>(&dialog, "UsrConPasswordEdit")->setText(QStringLiteral("********"));
+    Grab(dialog, "screenshot-logon.png");
+}
+
+// Before a send, the code the machine holds is offered, selected for
+// retyping.
+TEST_F(DocPictures, ConfigurationCodeBeforeASend)
+{
+    Machine sending = SampleMachine();
+    CDialogConfigCode dialog(project.Machines(), sending, main.get());
+    Grab(dialog, "screenshot-configcode.png");
+}
+
+// The chart of "Heavy paste": clockwise and counter-clockwise phases, as its
+// phase list shows it.
+TEST_F(DocPictures, CycleChartOfHeavyPaste)
+{
+    Sequence& cycle = *project.Machines().Machines().front()->FindCycle(3);
+    CDialogPrjElementList phases(cycle, QString(), main.get());
+    phases.show();
+    phases.resize(790, 720);
+    QApplication::processEvents();
+    Save(*Find<QGroupBox>(&phases, "PrjListChartGroup"), "screenshot-cyclechart.png");
 }
 
 } // namespace
