@@ -13,6 +13,7 @@
 #include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -269,6 +270,29 @@ TEST_F(CommMonitorTest, ASaveThatFailsShowsWhyAndKeepsTheEarlierFile)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("earlier lines\n"));
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("kept*")}, QDir::Files), QStringList{"kept.txt"});
+}
+
+// Every control in a row of Tab presses, and the buttons on their Alt keys.
+TEST_F(CommMonitorTest, WorksFromTheKeyboard)
+{
+    QApplication::setActiveWindow(window);
+    Find<QComboBox>(window, "CommMonFilterCombo")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"CommMonFilterCombo", "CommMonPauseButton", "CommMonClearButton",
+                                  "CommMonSaveButton", "CommMonTable", "CommMonCloseButton"}));
+
+    // A button's Alt key clicks it as the mouse would, a moment later.
+    const auto* pause = Find<QPushButton>(window, "CommMonPauseButton");
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pause->text() == QStringLiteral("&Resume"); }));
+    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pause->text() == QStringLiteral("&Pause"); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 // Reopened from the menu, the one window comes back with its lines.
