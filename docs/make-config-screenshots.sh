@@ -1,9 +1,11 @@
 #!/bin/sh
 # Takes docs/screenshot-configurationdata.png (the machine configuration data
 # polled from the simulated mixer), docs/screenshot-operatingdata.png (the
-# operating data dialog on its clamping-force tab) and
-# docs/screenshot-options.png, rendered without a screen by the test
-# fixtures' program. Needs a configured build (BUILD_DIR, default build/).
+# operating data dialog on its clamping-force tab),
+# docs/screenshot-options.png and docs/screenshot-commmonitor.png (the
+# communication monitor with a retry after an answer the simulated mixer held
+# back), rendered without a screen by the test fixtures' program. Needs a
+# configured build (BUILD_DIR, default build/).
 # Usage: docs/make-config-screenshots.sh
 set -eu
 cd "$(dirname "$0")/.."

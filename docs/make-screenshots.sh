@@ -5,7 +5,8 @@
 #
 #   - the element lists of the sample project (make-list-screenshots.sh),
 #   - the print preview and the window selection (make-report-screenshots.sh),
-#   - configuration data, operating data and options (make-config-screenshots.sh),
+#   - configuration data, operating data, options and the communication
+#     monitor (make-config-screenshots.sh),
 #   - then the windows of a technician's day: the journey test runs the
 #     program on an X server of its own against the simulated mixer and
 #     pictures each window as it passes (main window, machine list, send and

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -46,10 +48,7 @@ CWindowCommMonitor::CWindowCommMonitor(CThreadComm& thread, QWidget* parent)
     filter->setFilterRole(CommMonitorModel::MnemonicRole);
     filter->setFilterKeyColumn(CommMonitorLine::Command);
     ui->CommMonTable->setModel(filter);
-    ui->CommMonTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ui->CommMonTable->setColumnWidth(CommMonitorLine::Frame, 300);
-    ui->CommMonTable->setColumnWidth(CommMonitorLine::Command, 200);
-    ui->CommMonTable->setColumnWidth(CommMonitorLine::Result, 180);
+    SizeColumns();
     ui->CommMonFilterCombo->addItem(QString(), QString());
 
     connect(ui->CommMonFilterCombo, &QComboBox::currentIndexChanged, this, &CWindowCommMonitor::ApplyFilter);
@@ -66,6 +65,34 @@ CWindowCommMonitor::CWindowCommMonitor(CThreadComm& thread, QWidget* parent)
 CWindowCommMonitor::~CWindowCommMonitor()
 {
     Watch(false);
+}
+
+void CWindowCommMonitor::SizeColumns()
+{
+    // Measured once from typical contents: fitting the columns to all of
+    // ten thousand lines at every batch would cost more than the lines.
+    QTableView* table = ui->CommMonTable;
+    // Measured in bold, as the highlighted lines are shown.
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const std::array<QString, CommMonitorLine::ColumnCount> typical{
+        QStringLiteral("999999.9"),
+        QStringLiteral("TX"),
+        QStringLiteral("@99MS0000000001867*<CR>"),
+        QStringLiteral("MS ReadStatusMachine"),
+        QStringLiteral("102 no answer received!"),
+        QStringLiteral("9999.9"),
+        QString(),
+    };
+    constexpr int Padding = 16;
+    for (int column = 0; column + 1 < CommMonitorLine::ColumnCount; ++column) {
+        const QString header = model->headerData(column, Qt::Horizontal).toString();
+        table->setColumnWidth(column, std::max(metrics.horizontalAdvance(typical.at(std::size_t(column))),
+                                               metrics.horizontalAdvance(header))
+                                          + Padding);
+    }
+    table->verticalHeader()->setDefaultSectionSize(metrics.height() + Padding / 2);
 }
 
 void CWindowCommMonitor::showEvent(QShowEvent* event)

@@ -57,6 +57,7 @@ protected:
     void RetranslateTexts() override;
 
 private:
+    void SizeColumns();
     void Watch(bool on);
     // Takes what the queue holds onto the table (or counts it while paused).
     void TakeEvents();
