@@ -32,13 +32,13 @@ void LinkEventQueue::SetWake(Wake wake)
     m_wake = std::move(wake);
 }
 
-LinkEventQueue::Batch LinkEventQueue::Take()
+void LinkEventQueue::Take(Batch& batch)
 {
-    Batch batch;
+    // The old events are destroyed here, outside the lock the link takes.
+    batch.events.clear();
     std::lock_guard<std::mutex> lock(m_lock);
     batch.events.swap(m_events);
     batch.dropped = std::exchange(m_dropped, 0);
-    return batch;
 }
 
 } // namespace kovrin

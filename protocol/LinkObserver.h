@@ -88,8 +88,11 @@ public:
         std::vector<LinkEvent> events;   // oldest first
         std::size_t dropped = 0;         // events lost to a full queue since the last Take
     };
-    // Everything queued, emptying the queue.
-    Batch Take();
+    // Everything queued, in place of what `batch` held, emptying the queue.
+    // The two trade their storage: a reader that keeps its batch from one
+    // Take to the next lets the queue grow into memory already in use, so a
+    // busy link pays for no allocation of the queue's.
+    void Take(Batch& batch);
 
 private:
     const std::size_t m_capacity;

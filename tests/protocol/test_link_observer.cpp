@@ -230,7 +230,8 @@ TEST(LinkEventQueueTest, WakesOncePerBatchAndCountsWhatAFullQueueDrops)
         queue.OnLinkEvent(event);
     }
     EXPECT_EQ(wakes, 1) << "one notice until the reader takes the batch";
-    kovrin::LinkEventQueue::Batch batch = queue.Take();
+    kovrin::LinkEventQueue::Batch batch;
+    queue.Take(batch);
     ASSERT_EQ(batch.events.size(), 3u);
     EXPECT_EQ(batch.events.front().attempt, 1) << "oldest first; the newest are the ones dropped";
     EXPECT_EQ(batch.events.back().attempt, 3);
@@ -238,12 +239,15 @@ TEST(LinkEventQueueTest, WakesOncePerBatchAndCountsWhatAFullQueueDrops)
 
     queue.OnLinkEvent(event);
     EXPECT_EQ(wakes, 2) << "an empty queue that gets an event wakes the reader again";
-    EXPECT_EQ(queue.Take().dropped, 0u) << "the count starts again after each batch";
+    queue.Take(batch);
+    EXPECT_EQ(batch.events.size(), 1u) << "the batch's earlier events are gone";
+    EXPECT_EQ(batch.dropped, 0u) << "the count starts again after each batch";
 
     queue.SetWake(nullptr);
     queue.OnLinkEvent(event);
     EXPECT_EQ(wakes, 2) << "no notice once the reader has gone";
-    EXPECT_EQ(queue.Take().events.size(), 1u);
+    queue.Take(batch);
+    EXPECT_EQ(batch.events.size(), 1u);
 }
 
 } // namespace

@@ -44,6 +44,9 @@ CWindowCommMonitor::CWindowCommMonitor(CThreadComm& thread, QWidget* parent)
 {
     ui->setupUi(this);
     KeepFormTranslated(*ui);
+    collectTimer.setSingleShot(true);
+    collectTimer.setInterval(CollectTime);
+    connect(&collectTimer, &QTimer::timeout, this, &CWindowCommMonitor::TakeEvents);
     filter->setSourceModel(model);
     filter->setFilterRole(CommMonitorModel::MnemonicRole);
     filter->setFilterKeyColumn(CommMonitorLine::Command);
@@ -119,20 +122,26 @@ void CWindowCommMonitor::Watch(bool on)
         // Called on the communication thread with the queue's lock held: it
         // only posts a call to this window's thread, which cannot block.
         // SetWake(nullptr) below waits for a call under way, so the window
-        // is never posted to once it has stopped watching.
-        queue->SetWake([this] { QMetaObject::invokeMethod(this, &CWindowCommMonitor::TakeEvents, Qt::QueuedConnection); });
+        // is never posted to once it has stopped watching. The queue tells
+        // only when it turns non-empty: until the timer has taken the batch,
+        // further events come without a notice.
+        queue->SetWake([this] {
+            QMetaObject::invokeMethod(this, [this] { collectTimer.start(); }, Qt::QueuedConnection);
+        });
         thread.SetLinkObserver(queue);
         // Whatever came while the queue had nobody to tell.
         TakeEvents();
     } else {
         thread.SetLinkObserver(nullptr);
         queue->SetWake(nullptr);
+        // A batch on its way is taken at the next opening.
+        collectTimer.stop();
     }
 }
 
 void CWindowCommMonitor::TakeEvents()
 {
-    kovrin::LinkEventQueue::Batch batch = queue->Take();
+    queue->Take(batch);
     lost += batch.dropped;
     if (paused) {
         notShown += batch.events.size();

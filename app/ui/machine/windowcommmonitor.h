@@ -2,6 +2,10 @@
 
 #include "common/dialogex.h"
 
+#include "LinkObserver.h"
+
+#include <QTimer>
+
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -9,10 +13,6 @@
 class CommMonitorModel;
 class CThreadComm;
 class QSortFilterProxyModel;
-namespace kovrin {
-class LinkEventQueue;
-struct LinkEvent;
-}
 
 namespace Ui {
 class CWindowCommMonitor;
@@ -27,8 +27,10 @@ class CWindowCommMonitor;
 // The link calls its observer on the communication thread in the middle of
 // an exchange, so the window never lets it wait: the observer is a
 // LinkEventQueue that only copies each event, and tells the window once per
-// batch through a queued call; the window takes the batch on its own thread.
-// While the window is hidden it does not watch at all.
+// batch through a queued call; the window takes the batch on its own thread
+// a moment later (CollectTime), so that a busy line costs one notice per
+// batch rather than one per frame. While the window is hidden it does not
+// watch at all.
 //
 // At most MaxLines lines are kept; beyond, the oldest go. While paused, the
 // lines that come are dropped, and counted below the table; so are any the
@@ -39,6 +41,9 @@ class CWindowCommMonitor : public CDialogEx
 
 public:
     static constexpr std::size_t MaxLines = 10000;
+    // How long the events of a batch are left to gather: short enough to
+    // look immediate.
+    static constexpr std::chrono::milliseconds CollectTime{30};
 
     CWindowCommMonitor(CThreadComm& thread, QWidget* parent = nullptr);
     ~CWindowCommMonitor() override;
@@ -72,6 +77,9 @@ private:
     std::unique_ptr<Ui::CWindowCommMonitor> ui;
     CThreadComm& thread;
     const std::shared_ptr<kovrin::LinkEventQueue> queue;
+    // Kept from one batch to the next: the queue reuses its storage.
+    kovrin::LinkEventQueue::Batch batch;
+    QTimer collectTimer;
     CommMonitorModel* model = nullptr;         // owned by this window (QObject child)
     QSortFilterProxyModel* filter = nullptr;   // owned by this window (QObject child)
     const std::chrono::steady_clock::time_point origin;
