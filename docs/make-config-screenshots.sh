@@ -12,6 +12,7 @@
 #   docs/screenshot-logon.png                       user logon
 #   docs/screenshot-configcode.png                  configuration code
 #   docs/screenshot-cyclechart.png                  the cycle chart of "Heavy paste"
+#   docs/screenshot-commmonitor.png                 the communication monitor with a retry
 # Needs a configured build (BUILD_DIR, default build/).
 # Usage: docs/make-config-screenshots.sh
 set -eu

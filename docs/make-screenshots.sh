@@ -7,7 +7,8 @@
 #   - the element lists of the sample project (make-list-screenshots.sh),
 #   - the print preview and the window selection (make-report-screenshots.sh),
 #   - the configuration and property dialogs, the logon, the configuration
-#     code and the cycle chart (make-config-screenshots.sh),
+#     code, the cycle chart and the communication monitor
+#     (make-config-screenshots.sh),
 #   - then the windows of a technician's day: the journey test runs the
 #     program on an X server of its own against the simulated mixer and
 #     pictures each window as it passes (main window, machine list, send and

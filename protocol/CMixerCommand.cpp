@@ -73,6 +73,12 @@ void CMixerCommand::CloseCommunication()
         m_link->Close();
 }
 
+void CMixerCommand::SetObserver(std::shared_ptr<kovrin::LinkObserver> observer)
+{
+    if (m_link)
+        m_link->SetObserver(std::move(observer));
+}
+
 PortOpenFailure CMixerCommand::LastOpenFailure() const
 {
     return m_link ? m_link->OpenFailure() : PortOpenFailure();

@@ -44,6 +44,7 @@
 // no link: its commands return 102, ReadMixerUnit() -1, SetMixerUnit() false.
 
 #include "KovrinExport.h"
+#include "LinkObserver.h"
 
 #include <memory>
 #include <string>
@@ -406,6 +407,12 @@ public:
     // this object share the flag, as they share the link.
     void Interrupt(bool on);
     bool IsInterrupted() const;
+
+    // Lets `observer` watch every frame of the link from now on (null: stop
+    // watching); copies of this object share it, as they share the link.
+    // Safe from any thread while a command runs: see LinkObserver.h for when
+    // the observer is called and how long it is kept.
+    void SetObserver(std::shared_ptr<kovrin::LinkObserver> observer);
 
     // --- Protocol queries -------------------------------------------------
 

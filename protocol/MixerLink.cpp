@@ -50,6 +50,59 @@ bool IsFirmwareCommand(int index)
     return index == START_DOWNLOAD_FW || index == DOWNLOAD_FW;
 }
 
+// The events of one attempt for the observer. Without an observer every
+// call returns at once: no clock is read and nothing is copied.
+class AttemptReport {
+public:
+    AttemptReport(std::shared_ptr<LinkObserver> observer, const CommandEntry& entry, int attempt, int attempts)
+        : m_observer(std::move(observer)), m_entry(entry), m_attempt(attempt), m_attempts(attempts)
+    {
+    }
+
+    // Called just before the request is written: the round trips count from here.
+    void Sending()
+    {
+        if (m_observer)
+            m_sendingAt = std::chrono::steady_clock::now();
+    }
+    void Sent(std::string_view frame, bool written)
+    {
+        if (m_observer)
+            Emit(written ? LinkEvent::Kind::Sent : LinkEvent::Kind::SendFailed, m_sendingAt, frame, PROT_OK, -1);
+    }
+    void Received(LinkEvent::Kind kind, std::string_view frame, int result)
+    {
+        if (!m_observer)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        const auto roundTrip = std::chrono::duration_cast<std::chrono::microseconds>(now - m_sendingAt);
+        Emit(kind, now, frame, result, roundTrip.count());
+    }
+
+private:
+    void Emit(LinkEvent::Kind kind, std::chrono::steady_clock::time_point time, std::string_view frame, int result,
+              std::int64_t roundTrip)
+    {
+        LinkEvent event;
+        event.kind = kind;
+        event.time = time;
+        event.mnemonic = m_entry.mnemonic;
+        event.methodName = m_entry.methodName;
+        event.attempt = m_attempt;
+        event.attempts = m_attempts;
+        event.frame.assign(frame.data(), frame.size());
+        event.result = result;
+        event.roundTripMicroseconds = roundTrip;
+        m_observer->OnLinkEvent(event);
+    }
+
+    const std::shared_ptr<LinkObserver> m_observer;
+    const CommandEntry& m_entry;
+    const int m_attempt;
+    const int m_attempts;
+    std::chrono::steady_clock::time_point m_sendingAt;
+};
+
 } // namespace
 
 bool MixerLink::ProbePending()
@@ -137,6 +190,21 @@ bool MixerLink::SetUnit(int unit)
     return true;
 }
 
+void MixerLink::SetObserver(std::shared_ptr<LinkObserver> observer)
+{
+    std::lock_guard<std::mutex> lock(m_observerLock);
+    m_observed.store(observer != nullptr, std::memory_order_release);
+    m_observer = std::move(observer);
+}
+
+std::shared_ptr<LinkObserver> MixerLink::CurrentObserver() const
+{
+    if (!m_observed.load(std::memory_order_acquire))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_observerLock);
+    return m_observer;
+}
+
 bool MixerLink::TraceEnabled() const
 {
     return m_trace->Enabled();
@@ -209,8 +277,11 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
     // clearing them one after the other.
     m_port->PurgeComm(m_lastRequestAnswered ? PURGE_RXCLEAR : PURGE_TXCLEAR | PURGE_RXCLEAR);
     m_lastRequestAnswered = false;
+    AttemptReport report(CurrentObserver(), entry, attempt, m_attempts);
     const ClockStamp sentAt;
+    report.Sending();
     const int written = m_port->Write(frame.data(), static_cast<int>(frame.size()));
+    report.Sent(frame, written > 0);
     if (m_log)
         m_log->Transmitted(sentAt.Text(), std::string_view(frame.data(), frame.size() - 1), entry.methodName);
     if (TraceEnabled())
@@ -228,13 +299,17 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
             m_port->ClearCommError(nullptr, nullptr);
         switch (outcome) {
         case AnswerReader::Outcome::Interrupted:
+            report.Received(LinkEvent::Kind::Interrupted, {}, PROT_INTERRUPTED);
             return PROT_INTERRUPTED;
         case AnswerReader::Outcome::Nothing:
         case AnswerReader::Outcome::DeviceError:
             // After answers to other requests: the machine was heard, only
             // not about this one (they are traced already).
-            if (skippedOthers)
+            if (skippedOthers) {
+                report.Received(LinkEvent::Kind::NoAnswer, {}, PROT_UNKNOWN_COMMAND_ERROR);
                 return Unanswered(PROT_UNKNOWN_COMMAND_ERROR, entry);
+            }
+            report.Received(LinkEvent::Kind::NoAnswer, {}, PROT_NO_REPONSE);
             if (m_log)
                 m_log->Received(receivedAt.Text(), "No response error!\n");
             Trace("\tNo response error!\n\n");
@@ -242,6 +317,7 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
         case AnswerReader::Outcome::Incomplete:
             // Not as long as this command's answer must be: its fields cannot
             // be trusted to stand where they should.
+            report.Received(LinkEvent::Kind::Incomplete, reader.Text(), PROT_ANSWER_LENGTH_ERROR);
             TraceAnswer(reader.Text(), PROT_ANSWER_LENGTH_ERROR, attempt, receivedAt);
             return Unanswered(PROT_ANSWER_LENGTH_ERROR, entry);
         case AnswerReader::Outcome::Frame:
@@ -250,12 +326,14 @@ int MixerLink::Attempt(const CommandEntry& entry, const std::string& data, const
         // A late answer to an earlier request (one that timed out) must not
         // be taken for this one's: its slot, phase or text belong elsewhere.
         if (!AnswersRequest(reader.Text(), entry, data)) {
+            report.Received(LinkEvent::Kind::OtherAnswer, reader.Text(), PROT_UNKNOWN_COMMAND_ERROR);
             TraceAnswer(reader.Text(), PROT_UNKNOWN_COMMAND_ERROR, attempt, receivedAt);
             skippedOthers = true;
             continue;
         }
         const int result = ParseAnswer(reader.Text(), entry, answerData);
         m_lastRequestAnswered = true;
+        report.Received(LinkEvent::Kind::Answer, reader.Text(), result);
         TraceAnswer(reader.Text(), result, attempt, receivedAt);
         return result;
     }

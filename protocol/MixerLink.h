@@ -6,6 +6,7 @@
 
 #include "AnswerFields.h"
 #include "CMixerCommand.h"
+#include "LinkObserver.h"
 #include "platform/SerialPortBase.h"
 #include "platform/WakeEvent.h"
 
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -98,6 +100,10 @@ public:
 
     bool CommandCheckSupported() const { return m_commandCheckSupported; }
 
+    // --- Watching from inside the process (any thread; LinkObserver.h) ---
+    // Replaces the observer; null: nobody watches.
+    void SetObserver(std::shared_ptr<LinkObserver> observer);
+
     // Whether the next gate asks the machine whether it knows "CE". One
     // question per process: machines of one installation are alike, and
     // asking costs a transaction (with all its attempts when nobody answers).
@@ -111,6 +117,8 @@ private:
                 std::string* answerData);
     // An attempt that got no whole answer to its request: drains the line.
     int Unanswered(int result, const CommandEntry& entry);
+    // The observer now, or null; the lock is taken only while one is set.
+    std::shared_ptr<LinkObserver> CurrentObserver() const;
     void TraceAnswer(std::string_view answer, int result, int attempt, const ClockStamp& receivedAt);
     void ProbeCommandCheck();
     int QueryAvailability(const char* mnemonic);
@@ -133,6 +141,11 @@ private:
     std::unique_ptr<SerialPortBase> m_port;
     int m_attempts = 0;
     Sleeper m_sleeper;
+    // Read at every attempt, so that a link nobody watches pays one atomic
+    // load and no lock; the pointer itself is guarded by the lock.
+    std::atomic<bool> m_observed{false};
+    mutable std::mutex m_observerLock;
+    std::shared_ptr<LinkObserver> m_observer;
 };
 
 } // namespace kovrin

@@ -2,6 +2,7 @@
 
 #include "clifailure.h"
 #include "commandline.h"
+#include "linktrace.h"
 #include "machine.h"
 #include "machinesession.h"
 #include "project.h"
@@ -51,6 +52,7 @@ CliContext::CliContext(const Invocation& invocation)
     : demo(invocation.Has("demo"))
     , json(invocation.Has("json"))
     , quiet(invocation.Has("quiet"))
+    , trace(invocation.Has("trace"))
 {
     settings.SetDemoMode(demo);
 }
@@ -59,7 +61,9 @@ CliContext::~CliContext() = default;
 
 ProgressDisplay::Style CliContext::ProgressStyle() const
 {
-    return ProgressDisplay::StyleFor(console, quiet);
+    const ProgressDisplay::Style style = ProgressDisplay::StyleFor(console, quiet);
+    // A bar redrawn in place would be torn by the trace's lines.
+    return trace && style == ProgressDisplay::Style::Bar ? ProgressDisplay::Style::Lines : style;
 }
 
 std::unique_ptr<Machine> CliContext::TargetMachine(const Invocation& invocation) const
@@ -88,5 +92,6 @@ std::unique_ptr<Machine> CliContext::TargetMachine(const Invocation& invocation)
 
 std::unique_ptr<MachineSession> CliContext::Connect(const Machine& machine)
 {
-    return std::make_unique<MachineSession>(machine, interrupts);
+    return std::make_unique<MachineSession>(machine, interrupts,
+                                            trace ? std::make_shared<LinkTrace>(console) : nullptr);
 }

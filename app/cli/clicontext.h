@@ -32,7 +32,8 @@ public:
     // (--unit U, --baud RATE). In demonstration mode a default machine when
     // neither is given. Throws a usage or file failure.
     std::unique_ptr<Machine> TargetMachine(const Invocation& invocation) const;
-    // Opens the port of `machine`; throws with the gateway's error.
+    // Opens the port of `machine`; throws with the gateway's error. With
+    // --trace every frame of the session goes to standard error.
     std::unique_ptr<MachineSession> Connect(const Machine& machine);
 
 private:
@@ -42,4 +43,5 @@ private:
     bool demo = false;
     bool json = false;
     bool quiet = false;
+    bool trace = false;
 };

@@ -107,6 +107,7 @@ const std::vector<OptionSpec>& GlobalOptions()
         {"help", nullptr, "show the commands, or the usage of the command given"},
         {"demo", nullptr, "demonstration mode: no machine is needed and every exchange succeeds"},
         {"quiet", nullptr, "no progress display"},
+        {"trace", nullptr, "print every frame exchanged with the machine on standard error"},
     };
     return options;
 }

@@ -10,14 +10,20 @@
 
 #include <QEventLoop>
 
-MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrupts)
+MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrupts,
+                               std::shared_ptr<kovrin::LinkObserver> observer)
     : machine(std::make_unique<Machine>(target))
     , thread(std::make_unique<CThreadComm>())
     , interrupts(interrupts)
+    , observed(observer != nullptr)
 {
     owner.setObjectName(QStringLiteral("VarenmixCli"));
     if (!thread->SetPort(machine.get(), true))
         throw RefusedFailure(CommInterface::CommErrorMessage() + QLatin1Char('\n') + CommInterface::PortOpenFailureText());
+    // Opening the port exchanges no frame; watched from here, the observer
+    // is cleared by the destructor, which a failed opening never reaches.
+    if (observed)
+        thread->SetLinkObserver(std::move(observer));
     // On a dead line an exchange waits through every attempt's time-out: an
     // interrupt ends it at once instead, and every exchange after it.
     QObject::connect(&interrupts, &InterruptWatcher::Interrupted, &owner, [this] { thread->Interrupt(true); });
@@ -25,6 +31,8 @@ MachineSession::MachineSession(const Machine& target, InterruptWatcher& interrup
 
 MachineSession::~MachineSession()
 {
+    if (observed)
+        thread->SetLinkObserver(nullptr);
     thread->SetPort(machine.get(), false);
     thread->Interrupt(false);
     thread.reset();

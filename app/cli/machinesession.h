@@ -10,6 +10,9 @@ class CThreadComm;
 class InterruptWatcher;
 class Machine;
 class OneShotTask;
+namespace kovrin {
+class LinkObserver;
+}
 
 // The tool's side of the communication thread, in place of a window: it
 // opens the port of one machine, registers one task at a time, and after
@@ -20,7 +23,9 @@ class MachineSession
 public:
     // Opens the port of `machine` (a copy is kept for closing). Throws a
     // failure with the gateway's error when the port cannot be opened.
-    MachineSession(const Machine& machine, InterruptWatcher& interrupts);
+    // `observer`, when given, watches the link's frames for the session.
+    MachineSession(const Machine& machine, InterruptWatcher& interrupts,
+                   std::shared_ptr<kovrin::LinkObserver> observer = nullptr);
     // Closes the port and ends the thread after the execution in progress.
     ~MachineSession();
 
@@ -46,4 +51,5 @@ private:
     QObject owner;
     std::unique_ptr<CThreadComm> thread;
     InterruptWatcher& interrupts;
+    bool observed = false;
 };

@@ -13,6 +13,10 @@ public:
     QString ErrorText() const override { return CommInterface::ErrorText(); }
     ExecutionOutcome LastOutcome() const override { return CommInterface::LastOutcome(); }
     void Interrupt(bool on) override { CommInterface::Interrupt(on); }
+    void SetLinkObserver(std::shared_ptr<kovrin::LinkObserver> observer) override
+    {
+        CommInterface::SetLinkObserver(std::move(observer));
+    }
     QString OpenDevice() const override { return CommInterface::OpenDevice(); }
     bool OpenDeviceGone() const override { return CommInterface::OpenDeviceGone(); }
     bool DevicePresent(const Machine& machine) const override { return CommInterface::DevicePresent(machine); }

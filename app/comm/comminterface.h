@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 class Machine;
@@ -13,6 +14,9 @@ class MachineText;
 class PrgMachineKey;
 class Program;
 class Sequence;
+namespace kovrin {
+class LinkObserver;
+}
 
 // The one place of the program that talks to a machine. It owns the program's
 // single mixer link, offers one operation per thing the windows need, stops
@@ -81,6 +85,14 @@ bool DevicePresent(const Machine& machine);
 // sending anything until Interrupt(false). For a user who cancels while a
 // dead line keeps a command waiting. Safe from any thread.
 void Interrupt(bool on);
+
+// Lets `observer` watch every frame of the program's link from now on (null:
+// nobody watches); it is called on the communication thread, in the middle
+// of an exchange, and must never wait (kovrin's LinkObserver.h; the
+// communication monitor hands the events on through a LinkEventQueue). Safe
+// from any thread, also while an exchange runs. Demonstration mode sends
+// nothing, so there is nothing to watch then.
+void SetLinkObserver(std::shared_ptr<kovrin::LinkObserver> observer);
 
 // The serial port numbers present, ascending.
 bool ListPorts(std::vector<quint8>& ports);

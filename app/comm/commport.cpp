@@ -109,6 +109,11 @@ void Interrupt(bool on)
     Link().Interrupt(on);
 }
 
+void SetLinkObserver(std::shared_ptr<kovrin::LinkObserver> observer)
+{
+    Link().SetObserver(std::move(observer));
+}
+
 bool ListPorts(std::vector<quint8>& ports)
 {
     constexpr int kMaxPorts = 100;

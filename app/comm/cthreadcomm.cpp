@@ -165,6 +165,11 @@ void CThreadComm::Interrupt(bool on)
     gateway->Interrupt(on);
 }
 
+void CThreadComm::SetLinkObserver(std::shared_ptr<kovrin::LinkObserver> observer)
+{
+    gateway->SetLinkObserver(std::move(observer));
+}
+
 void CThreadComm::UpdatePortText()
 {
     QString text;

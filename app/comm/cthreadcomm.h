@@ -52,6 +52,11 @@ public:
     // stops while a dead line keeps an execution waiting. Takes no lock, so
     // it works while an execution holds the task list.
     void Interrupt(bool on);
+    // Lets `observer` watch every frame the gateway's link exchanges (null:
+    // nobody); called on this thread, in the middle of an exchange, so it
+    // must never wait (see PortGateway). Safe from any thread; takes no lock
+    // of the thread's.
+    void SetLinkObserver(std::shared_ptr<kovrin::LinkObserver> observer);
 
     // The state of the port for the status label: "COM OFF", "COM ON",
     // "COM DEMO", "COM OPEN ERROR", or the text of the last failure.

@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
 class Machine;
+namespace kovrin {
+class LinkObserver;
+}
 
 // What the communication thread needs of the machine link: opening and
 // closing the port of a machine and the texts of its status label. The
@@ -29,6 +34,10 @@ public:
     // Interrupt(false). Called from another thread than the exchanges. A
     // gateway whose exchanges cannot hang has nothing to do here.
     virtual void Interrupt(bool /*on*/) { }
+    // Lets `observer` watch every frame of the machine link (null: nobody),
+    // called on the thread of the exchanges. Safe from any thread while an
+    // exchange runs. A gateway without a line has no frames to show.
+    virtual void SetLinkObserver(std::shared_ptr<kovrin::LinkObserver> /*observer*/) { }
     // The device the open port leads to, for the user ("/dev/ttyUSB0").
     virtual QString OpenDevice() const { return QString(); }
     // Whether that device has left the system (an adapter pulled out), so

@@ -3,11 +3,14 @@
 // machine configuration data and its protected part polled from the
 // simulated mixer, the operating data dialog on its clamping-force tab, the
 // cycle parameters, the options, the machine properties with the port
-// dialog, the logon and the configuration code dialogs, and the cycle chart
-// of the sample project's "Heavy paste". The windows are the program's,
-// rendered without a screen. Not a test: docs/make-config-screenshots.sh
+// dialog, the logon and the configuration code dialogs, the cycle chart of
+// the sample project's "Heavy paste", and the communication monitor with a
+// retry after an answer the simulator held back. The windows are the
+// program's, rendered without a screen. Not a test: docs/make-config-screenshots.sh
 // builds and runs it, with VARENMIX_PICTURES naming the folder to write into.
 
+#include "commandtask.h"
+#include "cthreadcomm.h"
 #include "listtesthelpers.h"
 #include "machine.h"
 #include "machinecontainer.h"
@@ -24,13 +27,17 @@
 #include "lists/dialogprjelementlist.h"
 #include "machine/dialogconfigcode.h"
 #include "shell/dialoguserconnection.h"
+#include "machine/commmonitormodel.h"
+#include "machine/windowcommmonitor.h"
 #include "shell/machinewindows.h"
+#include "shell/varenmix.h"
 #include "shell/varenmixapp.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -206,6 +213,38 @@ TEST_F(DocPictures, CycleChartOfHeavyPaste)
     phases.resize(790, 720);
     QApplication::processEvents();
     Save(*Find<QGroupBox>(&phases, "PrjListChartGroup"), "screenshot-cyclechart.png");
+}
+
+TEST_F(DocPictures, CommunicationMonitor)
+{
+    main->Action(VarenMix::ActionId::CommMonitor)->trigger();
+    auto* window = main->findChild<CWindowCommMonitor*>();
+    ASSERT_NE(window, nullptr);
+    // Some ordinary traffic (the availability query the program makes once
+    // cleared away first), then a stop whose first answer never comes.
+    app->ShowWindow(MachineWindow::Alarms, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Lines().rowCount() >= 12; }, 20000));
+    Click(window, "CommMonClearButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Lines().rowCount() >= 8; }, 20000));
+    app->ShowWindow(MachineWindow::Alarms, false);
+    simulator->control(R"({"cmd":"faults","set":{"silenceNext":1,"onlyMnemonics":["AS"]}})");
+    QObject owner;
+    auto stop = std::make_unique<CommandTask>(*app->ThreadComm(), &owner, CommandTask::CycleCommand);
+    stop->SetCycleCommand(0, false, true, false);
+    app->ThreadComm()->AddTask(std::move(stop));
+    const auto stopAnswered = [window] {
+        const CommMonitorModel& lines = window->Lines();
+        const int last = lines.rowCount() - 1;
+        return last >= 0 && lines.Line(last).cells[CommMonitorLine::Command] == QLatin1String("AS ControlStop")
+            && lines.Line(last).cells[CommMonitorLine::Result] == QLatin1String("0 OK");
+    };
+    ASSERT_TRUE(QTest::qWaitFor(stopAnswered, 20000));
+    // At its picture's size before the newest lines are brought into view:
+    // the picture must not change the size again.
+    window->resize(window->sizeHint().expandedTo(QSize(1060, 440)));
+    QApplication::processEvents();
+    Find<QTableView>(window, "CommMonTable")->scrollToBottom();
+    Grab(*window, "screenshot-commmonitor.png");
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
               (QStringList{"Machines", "Machine configuration data", "Machine configuration data (protected)", "|",
                            "Alarms", "Start/Stop cycle", "Machine status", "|", "Send and receive project",
                            "Machine display messages", "Machine firmware"}));
-    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Communication monitor"}));
     EXPECT_EQ(UiTest::ActionTexts(Menu(3)), (QStringList{"About"}));
 
     const QList<QToolBar*> bars = main->findChildren<QToolBar*>();
@@ -60,14 +60,16 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder)
 
 TEST_F(MainWindowTest, TheKeyFunctionEditorIsOfferedOnlyWhenTheSettingAsksForIt)
 {
-    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Communication monitor"}));
     UiTest::WriteSetting(QStringLiteral("Settings/MachineKeyFunctionModify"), true);
     RebuildMainWindow();
-    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Machine keys functions"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)),
+              (QStringList{"Options", "Machine keys functions", "Communication monitor"}));
 
     // The menu is fixed at start-up: changing the setting later changes nothing.
     UiTest::WriteSetting(QStringLiteral("Settings/MachineKeyFunctionModify"), false);
-    EXPECT_EQ(UiTest::ActionTexts(Menu(2)), (QStringList{"Options", "Machine keys functions"}));
+    EXPECT_EQ(UiTest::ActionTexts(Menu(2)),
+              (QStringList{"Options", "Machine keys functions", "Communication monitor"}));
 }
 
 TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
@@ -100,6 +102,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
         {main->Action(Id::Exit), "Ctrl+E", "Quits the application; prompts to save project", false},
         {main->Action(Id::Options), "", "Displays the program options window", false},
         {main->Action(Id::KeyFunctions), "", "Displays the window to edit default functions of machine keys", false},
+        {main->Action(Id::CommMonitor), "", "Shows every frame exchanged with the machine", false},
         {main->Action(Id::About), "Ctrl+I", "Displays program information", false},
     };
     for (const auto& c : cases) {
@@ -116,7 +119,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsTipsAndIcons)
 // Every function of the menus that needs no current machine works.
 TEST_F(MainWindowTest, FunctionsWithoutAMachineAreEnabled)
 {
-    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Exit, Id::Options, Id::About})
+    for (Id id : {Id::ExportProject, Id::ExportData, Id::PrintProject, Id::PrintData, Id::Exit, Id::Options, Id::CommMonitor,
+              Id::About})
         EXPECT_TRUE(main->Action(id)->isEnabled()) << main->Action(id)->text().toStdString();
 }
 

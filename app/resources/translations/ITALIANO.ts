@@ -1392,6 +1392,37 @@
     </message>
 </context>
 <context>
+    <name>CWindowCommMonitor</name>
+    <message>
+        <source>Communication monitor</source>
+        <translation>Monitor comunicazione</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmand:</source>
+        <translation>Co&amp;mando:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salva...</translation>
+    </message>
+    <message>
+        <source>Frames exchanged with the machine</source>
+        <translation>Frame scambiati con la macchina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;File</source>
@@ -3016,6 +3047,90 @@
     <message>
         <source>Receiving keys data...</source>
         <translation>Ricezione dati tasti...</translation>
+    </message>
+    <message>
+        <source>Cannot save the lines: %1</source>
+        <translation>Impossibile salvare le righe: %1</translation>
+    </message>
+    <message>
+        <source>Lines not shown while paused: %1</source>
+        <translation>Righe non mostrate durante la pausa: %1</translation>
+    </message>
+    <message>
+        <source>Lines lost because the window fell behind: %1</source>
+        <translation>Righe perse perché la finestra è rimasta indietro: %1</translation>
+    </message>
+    <message>
+        <source>All commands</source>
+        <translation>Tutti i comandi</translation>
+    </message>
+    <message>
+        <source>Communication monitor</source>
+        <translation>Monitor comunicazione</translation>
+    </message>
+    <message>
+        <source>Shows every frame exchanged with the machine</source>
+        <translation>Mostra ogni frame scambiato con la macchina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>scrittura fallita</translation>
+    </message>
+    <message>
+        <source>retry %1 of %2</source>
+        <translation>tentativo %1 di %2</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rifiutato</translation>
+    </message>
+    <message>
+        <source>answer to another request, skipped</source>
+        <translation>risposta a un'altra richiesta, ignorata</translation>
+    </message>
+    <message>
+        <source>answer cut short</source>
+        <translation>risposta troncata</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Tempo (ms)</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Round trip (ms)</source>
+        <translation>Andata e ritorno (ms)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>

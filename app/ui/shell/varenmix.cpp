@@ -8,6 +8,7 @@
 #include "common/stringtable.h"
 #include "config/dialogoption.h"
 #include "lists/dialogprjelementlist.h"
+#include "machine/windowcommmonitor.h"
 #include "report/reportcommands.h"
 #include "shell/appversion.h"
 #include "shell/dialoguserconnection.h"
@@ -65,6 +66,9 @@ const VarenMix::ActionSpec VarenMix::ActionTable[ActionCount] = {
     {ActionId::KeyFunctions, QT_TRANSLATE_NOOP("StringTable", "Machine keys functions"), nullptr,
      QT_TRANSLATE_NOOP("StringTable", "Displays the window to edit default functions of machine keys"), nullptr,
      &VarenMix::KeyFunctionModify},
+    {ActionId::CommMonitor, QT_TRANSLATE_NOOP("StringTable", "Communication monitor"), nullptr,
+     QT_TRANSLATE_NOOP("StringTable", "Shows every frame exchanged with the machine"), nullptr,
+     &VarenMix::ShowCommMonitor},
     {ActionId::About, QT_TRANSLATE_NOOP("StringTable", "About"), QT_TRANSLATE_NOOP("StringTable", "Ctrl+I"),
      QT_TRANSLATE_NOOP("StringTable", "Displays program information"), nullptr, &VarenMix::About},
 };
@@ -180,6 +184,7 @@ void VarenMix::CreateMenus()
     // installation that asks for it offers it.
     if (SettingsStore::isMachineKeyFunctionModify())
         menus[ToolsMenu]->addAction(Action(ActionId::KeyFunctions));
+    menus[ToolsMenu]->addAction(Action(ActionId::CommMonitor));
     Fill(menus[HelpMenu], {ActionId::About});
 }
 
@@ -378,6 +383,15 @@ void VarenMix::Exit()
 void VarenMix::Option()
 {
     ShowOptions(app, this);
+}
+
+void VarenMix::ShowCommMonitor()
+{
+    if (!commMonitor)
+        commMonitor = std::make_unique<CWindowCommMonitor>(*app.ThreadComm(), this);
+    commMonitor->show();
+    commMonitor->raise();
+    commMonitor->activateWindow();
 }
 
 void VarenMix::About()

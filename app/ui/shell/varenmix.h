@@ -7,12 +7,14 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
 class CVarenMixApp;
+class CWindowCommMonitor;
 
 // The program's main window: menus, tool bar and status bar. It holds no
 // project state; every command goes to the application object, the project
@@ -36,6 +38,7 @@ public:
         Exit,
         Options,
         KeyFunctions,
+        CommMonitor,
         About,
     };
     static constexpr int ActionCount = static_cast<int>(ActionId::About) + 1;
@@ -80,6 +83,9 @@ public slots:
     void KeyFunctionModify();
     // The options dialog, modal.
     void Option();
+    // The communication monitor, non-modal: made on first use, then shown
+    // again with the lines it kept.
+    void ShowCommMonitor();
     void About();
     void SlotNewCurrentUser();
 
@@ -119,4 +125,5 @@ private:
     QLabel* commLabel = nullptr;
     QLabel* userLabel = nullptr;
     QLabel* machineLabel = nullptr;
+    std::unique_ptr<CWindowCommMonitor> commMonitor;
 };
