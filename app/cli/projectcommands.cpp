@@ -18,12 +18,6 @@ int ExitFor(const ProjectReport& report)
     return report.Counts().cyclesWithError == 0 ? int(ExitCode::Success) : int(ExitCode::Refused);
 }
 
-void PrintLines(const CliContext& context, const QStringList& lines)
-{
-    for (const QString& line : lines)
-        context.Out().Print(line);
-}
-
 // A project report goes out as it is written, in large pieces rather than a
 // flush per line: a large project's report is far larger than the project.
 void PrintReport(const CliContext& context, const ProjectReport& report,
