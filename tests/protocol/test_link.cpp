@@ -285,7 +285,7 @@ TEST_P(NoisyTransferTest, EverythingArrivesAndReadsBackUnchanged)
         f.truncatePercent = c.truncatePercent;
     });
     CMixerCommand mixer;
-    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 5));
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, kPacedGapMs, 5));
     const auto sequenceOptions = [](int n) {
         SequenceCMD options;
         options.SeqValid = true;
