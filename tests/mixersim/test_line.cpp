@@ -13,6 +13,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -65,6 +66,44 @@ std::string controlLine(const std::string& socketPath, const std::string& reques
     ::close(fd);
     return answer;
 }
+
+// A child process that holds copies of all this process's descriptors, but
+// `dropped`, until the object goes.
+class ForkedHolder {
+public:
+    explicit ForkedHolder(int dropped)
+    {
+        if (::pipe2(release_, O_CLOEXEC) != 0)
+            return;
+        // Only calls that take no lock in the child: a lock the simulator's
+        // thread held at the fork stays held there for ever.
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(dropped);
+            ::close(release_[1]);
+            char byte = 0;
+            while (::read(release_[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+    }
+    ~ForkedHolder()
+    {
+        for (int fd : release_)
+            if (fd >= 0)
+                ::close(fd);   // the child reads the end of the pipe and goes
+        int status = 0;
+        while (pid_ > 0 && ::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ForkedHolder(const ForkedHolder&) = delete;
+    ForkedHolder& operator=(const ForkedHolder&) = delete;
+    bool started() const { return pid_ > 0; }
+
+private:
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
 
 class LineTest : public ::testing::Test {
 protected:
@@ -181,11 +220,17 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
     Simulator sim(options);
     ASSERT_TRUE(sim.start()) << sim.lastError();
     ::chmod(sim.devicePath().c_str(), 0666);
+    std::unique_ptr<ForkedHolder> holder;
     {
         LineClient client(sim.linkPath());
         ASSERT_TRUE(client.isOpen());
         ASSERT_EQ(::ioctl(client.fd(), TIOCEXCL), 0);
         EXPECT_EQ(client.transact(frame(1, "RV"), 21).size(), 21u);
+        // A child forked now holds a copy of the simulator's own descriptor
+        // on its terminal: that is no client. It lets the client's go, so
+        // the client's close is the last.
+        holder = std::make_unique<ForkedHolder>(client.fd());
+        ASSERT_TRUE(holder->started());
     }
     // The exclusive mode outlives the client on a pseudo-terminal; the
     // simulator clears it once it sees the client gone. Root is never
@@ -224,6 +269,60 @@ TEST_F(LineTest, PortIsFreeAgainAfterAnExclusiveClientCloses)
     if (outcome == 2)
         GTEST_SKIP() << "cannot switch to another user to try the port";
     EXPECT_EQ(outcome, 0);
+}
+
+TEST_F(LineTest, OthersOpeningAndClosingThePortLeaveTheClientsAnswersAlone)
+{
+    Simulator sim(options);
+    ASSERT_TRUE(sim.start()) << sim.lastError();
+    LineClient client(sim.linkPath());
+    ASSERT_TRUE(client.isOpen());
+    const std::string request = frame(1, "RV");
+    ASSERT_TRUE(client.write(request));
+    ASSERT_TRUE(sim.waitForFrames(1, 20s));
+    ASSERT_TRUE(sim.waitUntilIdle(20s));   // the answer waits, unread, on the line
+
+    // Meanwhile one program looks at the port read-only and another tries
+    // to take it; both close it again. updateMemory() holds the simulator's
+    // lock, so its loop reads these opens and closes only afterwards, in one
+    // go, and the kernel has merged the two opens into one event (it keeps
+    // no two identical events in a row). The closes stay two: one had the
+    // port open for writing, the other did not.
+    const std::string port = sim.linkPath();
+    sim.updateMemory([&port](MachineMemory&) {
+        const int looking = ::open(port.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        const int taking = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        EXPECT_GE(looking, 0);
+        EXPECT_GE(taking, 0);
+        ::close(taking);
+        ::close(looking);
+    });
+    // The loop has read the opens and closes before it reads this frame.
+    ASSERT_TRUE(client.write(request));
+    EXPECT_TRUE(sim.waitForFrames(2, 20s)) << "a request of the client still there was lost";
+
+    const std::string answers = client.read(42);
+    ASSERT_EQ(answers.size(), 42u) << "an answer to the client still there was thrown away";
+    EXPECT_EQ(parseAnswer(answers.substr(0, 21)).echo, "RV");
+    EXPECT_EQ(parseAnswer(answers.substr(21)).echo, "RV");
+}
+
+TEST_F(LineTest, WhatAClientWroteBeforeItClosedStillArrives)
+{
+    // A real port's last close waits until what was written has gone out.
+    // Behind 4 KiB of noise the request is still in the kernel's hands (the
+    // simulator's side of the terminal takes 4 KiB at a time) when the
+    // simulator learns that the client is gone.
+    Simulator sim(options);
+    ASSERT_TRUE(sim.start()) << sim.lastError();
+    const std::string port = sim.linkPath();
+    const std::string request = frame(1, "RT");
+    sim.updateMemory([&](MachineMemory&) {
+        LineClient client(port);
+        EXPECT_TRUE(client.write(std::string(4096, '~') + request));
+    });
+    ASSERT_TRUE(sim.waitForFrames(1, 20s));
+    EXPECT_EQ(sim.receivedFrames(), std::vector<std::string>{request});
 }
 
 TEST_F(LineTest, ControlSocketTakesLinesInPieces)

@@ -26,6 +26,12 @@
 constexpr int kAnswerWaitMs = 5000;
 constexpr int kAfterSilenceWaitMs = 2000;
 constexpr int kSilenceWaitMs = 150;
+// The pause between two characters after which a link takes a paced answer
+// (the simulator pays it out at the line's pace) for ended, where a cut
+// answer should end its attempt soon: long enough for the pauses a busy
+// machine puts into the pacing when it leaves the simulator's thread
+// unscheduled, short enough to keep the cut answers cheap.
+constexpr int kPacedGapMs = 200;
 
 class SimulatorTest : public ::testing::Test {
 protected:

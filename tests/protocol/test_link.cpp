@@ -183,12 +183,7 @@ TEST_F(LinkTest, CommParametersAsConfigured)
 
 TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
 {
-    // The simulator counts its clients by the device's open and close
-    // events, which the kernel merges when the second open comes before it
-    // has read the first: the refused link's close then looks like the last
-    // one, and the tidying that follows drops a request of the first link
-    // that is on the line. The first link may therefore ask twice.
-    CMixerCommand& first = OpenLink(2);
+    CMixerCommand& first = OpenLink();
     CMixerCommand second;
     EXPECT_FALSE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 100, 0, 1));
     EXPECT_EQ(second.ResetMixer(), PROT_NO_REPONSE);
@@ -196,9 +191,7 @@ TEST_F(LinkTest, SecondLinkCannotTakeAnOpenPort)
     // Reopening on the same link releases its own lock first.
     EXPECT_TRUE(first.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, 300, 0, 1));
     first.CloseCommunication();
-    // The simulator tidies the terminal when its last client hangs up; a
-    // request that races that clean-up is lost, so the new link may retry.
-    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, kAfterSilenceWaitMs, 0, 3));
+    EXPECT_TRUE(second.OpenCommunication(1, 19200, 0, 8, 0, 0, 0, kAfterSilenceWaitMs, 0, 1));
     EXPECT_EQ(second.ResetMixer(), PROT_OK);
 }
 
@@ -292,7 +285,7 @@ TEST_P(NoisyTransferTest, EverythingArrivesAndReadsBackUnchanged)
         f.truncatePercent = c.truncatePercent;
     });
     CMixerCommand mixer;
-    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, 20, 5));
+    ASSERT_TRUE(mixer.OpenCommunication(1, 19200, 0, 8, 0, 0, 120, 100, kPacedGapMs, 5));
     const auto sequenceOptions = [](int n) {
         SequenceCMD options;
         options.SeqValid = true;

@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(LabelText("CommLabel"), QStringLiteral("[ COM ON ]"));
     }
 
-    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kLongWorkMs); }
     // Lets the window's task poll the machine a few more times.
     void LetItPoll()
     {
@@ -105,7 +105,7 @@ TEST_F(ConfigurationDataTest, ConfirmSendsOnlyValuesInRange)
     Field(window, "MacDat1Encoder2Edit")->setText(QStringLiteral("1500"));
     Field(window, "MacDat1Encoder4Edit")->setText(QStringLiteral("4"));
     MessageSeen done;
-    AnswerNextMessage(QMessageBox::Ok, &done);
+    AnswerNextMessage(QMessageBox::Ok, &done, kLongWorkMs);
     Click(window, "MacDat1ConfirmButton");
     ASSERT_TRUE(WaitFor([&] { return !done.text.isEmpty(); }));
     EXPECT_EQ(done.text, QStringLiteral("Action correctly executed"));
@@ -164,7 +164,7 @@ TEST_F(ConfigurationDataTest, TheProtectedDataAreWrittenBack)
     Field(window, "MacDat2Threshold3Edit")->setText(QStringLiteral("900"));
     Field(window, "MacDat2Message2Edit")->setText(QStringLiteral("CALL SERVICE"));
     MessageSeen done;
-    AnswerNextMessage(QMessageBox::Ok, &done);
+    AnswerNextMessage(QMessageBox::Ok, &done, kLongWorkMs);
     Click(window, "MacDat2ConfirmButton");
     ASSERT_TRUE(WaitFor([&] { return !done.text.isEmpty(); }));
     EXPECT_EQ(done.text, QStringLiteral("Action correctly executed"));

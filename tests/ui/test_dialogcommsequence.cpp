@@ -82,9 +82,9 @@ protected:
                 ok->click();
             });
         UiTest::MessageSeen seen;
-        UiTest::AnswerNextMessage(QMessageBox::Ok, &seen, 60000);
+        UiTest::AnswerNextMessage(QMessageBox::Ok, &seen, UiTest::kLongWorkMs);
         Child<QPushButton>(button)->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }, UiTest::kLongWorkMs));
         return seen;
     }
 
@@ -175,7 +175,8 @@ TEST_F(CommSequenceWindowTest, ClosingDuringAReceiveLeavesTheProjectAndIgnoresFu
 
     UiTest::AnswerNextMessage(QMessageBox::Yes);
     Child<QPushButton>("CommSeqReceiveButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return StepText() == QStringLiteral("Receiving keys data..."); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return StepText() == QStringLiteral("Receiving keys data..."); }, UiTest::kLongWorkMs));
     EXPECT_GT(Child<QLabel>("CommSeqTimeLabel")->text().size(), 0);
 
     // While it runs, Send and Receive ask nothing (a box would be closed
@@ -279,9 +280,9 @@ TEST_F(CommSequenceWindowTest, ConfigurationCodeDialogRefusesTooLongAndEmptyCode
         modal->findChild<QPushButton*>(QStringLiteral("CfgCodeOkButton"))->click();
     });
     UiTest::MessageSeen done;
-    UiTest::AnswerNextMessage(QMessageBox::Ok, &done);
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &done, UiTest::kLongWorkMs);
     Child<QPushButton>("CommSeqSendButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.text.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.text.isEmpty(); }, UiTest::kLongWorkMs));
     EXPECT_EQ(QString::fromStdString(simulator->memory().generalMessages.at(3)).trimmed(), QStringLiteral("NEW-CODE"));
 
     // Cancel: nothing is sent.
@@ -302,7 +303,7 @@ struct BoxSeen
     QString informative;
 };
 
-void AnswerNextBox(BoxSeen& seen, int timeoutMs)
+void AnswerNextBox(BoxSeen& seen)
 {
     UiTest::OnNextModal(
         [&seen](QWidget* modal) {
@@ -311,7 +312,7 @@ void AnswerNextBox(BoxSeen& seen, int timeoutMs)
             seen = {box->text(), box->informativeText()};
             box->button(QMessageBox::Ok)->click();
         },
-        timeoutMs);
+        UiTest::kLongWorkMs);
 }
 
 QString BackupFolder()
@@ -327,9 +328,9 @@ TEST_F(CommSequenceWindowTest, ASendKeepsTheMachineInABackupAndVerifiesWhatItWro
     Child<QCheckBox>("CommSeqVerifyCheck")->setChecked(true);
     BoxSeen done;
     UiTest::AnswerNextMessage(QMessageBox::Yes);
-    AnswerNextBox(done, 60000);
+    AnswerNextBox(done);
     Child<QPushButton>("CommSeqSendButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.text.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.text.isEmpty(); }, UiTest::kLongWorkMs));
     EXPECT_EQ(done.text, QStringLiteral("Action correctly executed"));
     const QStringList backups = QDir(BackupFolder()).entryList({QStringLiteral("machine-1_*.vmp")}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
@@ -344,9 +345,9 @@ TEST_F(CommSequenceWindowTest, CompareNamesWhatTheMachineHoldsOtherwiseAndWrites
     simulator->updateMemory([](mixersim::MachineMemory& memory) { memory.lines[1][0] = 5; });
     simulator->clearReceivedFrames();
     BoxSeen seen;
-    AnswerNextBox(seen, 60000);
+    AnswerNextBox(seen);
     Child<QPushButton>("CommSeqCompareButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }, UiTest::kLongWorkMs));
     EXPECT_EQ(seen.text, QStringLiteral("The machine differs from the project in 1 field(s); nothing was changed."));
     EXPECT_EQ(seen.informative, QStringLiteral("Machine operating data: Line 1 P1 X (mm) 1 \u2260 5"));
     EXPECT_EQ(Count("SL") + Count("SS") + Count("SP"), 0);

@@ -106,7 +106,7 @@ protected:
     CThreadComm& Thread() const { return *app->ThreadComm(); }
 
     // Runs the event loop until done holds; false after a generous limit.
-    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, UiTest::kLongWorkMs); }
 
     void RefuseWith(const std::string& mnemonic, int code)
     {
@@ -149,7 +149,7 @@ TEST_F(CurrentMachineWindowTest, EachWindowKeepsOnlyItsOwnExecutions)
     commanding.show();
 
     UiTest::MessageSeen seen;
-    UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &seen, UiTest::kLongWorkMs);
     commanding.Send(CommandTask::Reset);
     ASSERT_TRUE(WaitFor([&] { return commanding.commands == 1 && polling.updates >= 2; }));
     EXPECT_EQ(seen.text, QStringLiteral("Action correctly executed"));
@@ -176,13 +176,15 @@ TEST_F(CurrentMachineWindowTest, AOneShotCommandReportsItsOutcomeUnderTheWindows
             RefuseWith("RT", c.refusal);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         UiTest::MessageSeen seen;
-        UiTest::OnNextModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            icon = box->icon();
-            seen = {box->windowTitle(), box->text()};
-            box->accept();
-        });
+        UiTest::OnNextModal(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                icon = box->icon();
+                seen = {box->windowTitle(), box->text()};
+                box->accept();
+            },
+            UiTest::kLongWorkMs);
         const int before = window.commands;
         window.Send(CommandTask::Reset);
         ASSERT_TRUE(WaitFor([&] { return window.commands > before; })) << c.text;
@@ -255,8 +257,8 @@ TEST_F(CurrentMachineWindowTest, EachWindowReportsItsOwnCommand)
         messages.insert(box->windowTitle(), box->text());
         box->accept();
     };
-    UiTest::OnNextModal(answer);
-    UiTest::OnNextModal(answer);
+    UiTest::OnNextModal(answer, UiTest::kLongWorkMs);
+    UiTest::OnNextModal(answer, UiTest::kLongWorkMs);
 
     alarms.Send(CommandTask::Reset);
     auto stop = std::make_unique<CommandTask>(Thread(), &startStop, CommandTask::CycleCommand);
@@ -269,7 +271,7 @@ TEST_F(CurrentMachineWindowTest, EachWindowReportsItsOwnCommand)
         return std::any_of(frames.begin(), frames.end(), [](const std::string& f) { return f.substr(3, 2) == "AS"; })
             && CommInterface::LastResult() == 0;
     };
-    QDeadlineTimer limit(20000);
+    QDeadlineTimer limit(UiTest::kLongWorkMs);
     while (!stopAnswered() && !limit.hasExpired())
         QThread::msleep(1);
     ASSERT_TRUE(stopAnswered());

@@ -31,7 +31,7 @@ protected:
         ConnectSampleMachine();
     }
 
-    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, UiTest::kLongWorkMs); }
 
     template <typename Window>
     Window* Open(MachineWindow which)
@@ -57,7 +57,7 @@ protected:
     QString PressAndRead(QPushButton* button)
     {
         UiTest::MessageSeen seen;
-        UiTest::AnswerNextMessage(QMessageBox::Ok, &seen);
+        UiTest::AnswerNextMessage(QMessageBox::Ok, &seen, UiTest::kLongWorkMs);
         QTest::keyClick(button, Qt::Key_Space);
         EXPECT_TRUE(WaitFor([&] { return !seen.text.isEmpty(); }));
         return seen.text;

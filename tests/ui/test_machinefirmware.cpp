@@ -120,8 +120,8 @@ protected:
     {
         UiTest::MessageSeen end;
         StartUpdate(path, question);
-        UiTest::AnswerNextMessage(QMessageBox::Ok, &end);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !end.text.isEmpty(); }, 20000));
+        UiTest::AnswerNextMessage(QMessageBox::Ok, &end, UiTest::kLongWorkMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !end.text.isEmpty(); }, UiTest::kLongWorkMs));
         return end;
     }
     // Slows the machine down, so that an update lasts while the test acts.
@@ -216,7 +216,7 @@ TEST_F(FirmwareWindowTest, AnUpdateCannotBeStartedTwiceAndTheStopQuestionDecides
         GTEST_SKIP() << "objcopy (binutils) is not installed";
     SlowMachine();
     StartUpdate(path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 5; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 5; }, UiTest::kLongWorkMs));
     EXPECT_TRUE(window->IsTransferRunning());
 
     // "Send" again: out of use, and pressing it starts nothing.
@@ -230,7 +230,7 @@ TEST_F(FirmwareWindowTest, AnUpdateCannotBeStartedTwiceAndTheStopQuestionDecides
     CloseButton()->click();
     EXPECT_EQ(question.text, QStringLiteral("Are you sure you want to stop sending machine firmware?"));
     const std::size_t afterNo = Frames();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= afterNo + 5; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= afterNo + 5; }, UiTest::kLongWorkMs));
     EXPECT_EQ(app->Window(MachineWindow::MachineFirmware), window);
 
     // Yes: the application asks to wait while the last line finishes, then
@@ -239,7 +239,8 @@ TEST_F(FirmwareWindowTest, AnUpdateCannotBeStartedTwiceAndTheStopQuestionDecides
     UiTest::AnswerNextMessage(QMessageBox::Yes);
     UiTest::AnswerNextMessage(QMessageBox::Ok, &wait);
     QTest::keyClick(window, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->Window(MachineWindow::MachineFirmware) == nullptr; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->Window(MachineWindow::MachineFirmware) == nullptr; }, UiTest::kLongWorkMs));
     EXPECT_EQ(wait.text, QStringLiteral("Sending firmware... Wait for transmission to be terminated before "
                                         "closing this message box!"));
     const std::size_t whenGone = Frames();
@@ -256,7 +257,7 @@ TEST_F(FirmwareWindowTest, ExitWhileAnUpdateRunsAsksFirst)
         GTEST_SKIP() << "objcopy (binutils) is not installed";
     SlowMachine();
     StartUpdate(path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frames() >= 3; }, UiTest::kLongWorkMs));
 
     UiTest::MessageSeen question;
     UiTest::AnswerNextMessage(QMessageBox::No, &question);
@@ -264,7 +265,7 @@ TEST_F(FirmwareWindowTest, ExitWhileAnUpdateRunsAsksFirst)
     EXPECT_EQ(question.text, QStringLiteral("Are you sure you want to stop sending machine firmware?"));
     EXPECT_TRUE(main->isVisible());
     const std::size_t afterNo = Frames();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Frames() >= afterNo + 3; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frames() >= afterNo + 3; }, UiTest::kLongWorkMs));
     EXPECT_TRUE(window->IsTransferRunning());
 
     // Yes: the update stops with the window, and the program ends.

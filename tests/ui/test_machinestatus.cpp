@@ -73,7 +73,7 @@ protected:
         ASSERT_NE(window, nullptr);
     }
 
-    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, UiTest::kLongWorkMs); }
 
     QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
     QString Text(const char* name) const { return Edit(name)->text(); }

@@ -91,7 +91,7 @@ protected:
                     progress->append(ProgressText());
                 return !end.text.isEmpty();
             },
-            20000));
+            UiTest::kLongWorkMs));
     }
 
     // Receives into path; returns the message the receive ended with.
@@ -100,7 +100,7 @@ protected:
         ChooseTab(1);
         window->SetReceivePath(path);
         UiTest::MessageSeen end;
-        UiTest::AnswerNextMessage(QMessageBox::Ok, &end);
+        UiTest::AnswerNextMessage(QMessageBox::Ok, &end, UiTest::kLongWorkMs);
         PressStart();
         WaitForEnd(end);
         return end;
@@ -125,8 +125,8 @@ TEST_F(MessagesWindowTest, TwentyMessagesToAMachineOfFifteenSendTheFirstFifteenA
 
     UiTest::MessageSeen overwrite, limit, end;
     UiTest::AnswerNextMessage(QMessageBox::Ok, &overwrite);
-    UiTest::AnswerNextMessage(QMessageBox::Ok, &limit);
-    UiTest::AnswerNextMessage(QMessageBox::Ok, &end);
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &limit, UiTest::kLongWorkMs);
+    UiTest::AnswerNextMessage(QMessageBox::Ok, &end, UiTest::kLongWorkMs);
     PressStart();
     QStringList progress;
     WaitForEnd(end, &progress);

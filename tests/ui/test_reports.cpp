@@ -195,7 +195,7 @@ protected:
         if (replacing)
             AnswerNextMessage(QMessageBox::Yes);
         MessageSeen seen;
-        AnswerNextMessage(QMessageBox::Ok, &seen);
+        AnswerNextMessage(QMessageBox::Ok, &seen, kLongWorkMs);
         main->Action(action)->trigger();
         return seen;
     }

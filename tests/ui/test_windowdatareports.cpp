@@ -39,7 +39,7 @@ protected:
         ConnectSampleMachine();
     }
 
-    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, UiTest::kLongWorkMs); }
 
     CDialogEx* Open(MachineWindow which)
     {

@@ -43,6 +43,14 @@ QString SandboxPath();
 void ClearSettings();
 void WriteSetting(const QString& key, const QVariant& value);
 
+// How long a test waits for work on the machine's line or a long job on
+// files to end (a transfer, a command's answer, a report): long, as only a
+// hang should ever reach it, and a loaded computer slows the program, the
+// simulator and the test alike. A window that ends such work is answered
+// with this timeout: one that opened after its handler had given up would
+// stay open, and the test would hang instead of failing.
+constexpr int kLongWorkMs = 60000;
+
 // Runs handler on the next modal window that opens (a message box, a file
 // dialog, a dialog run with exec()), from inside its event loop. The
 // handler must close the window. Fails the test when none opens within
@@ -61,8 +69,7 @@ struct MessageSeen
 };
 
 // Answers the next message box with the given standard button and records
-// what it showed into seen. A message that ends long work (a transfer)
-// wants a timeout as long as that work may take.
+// what it showed into seen. A message that ends long work wants kLongWorkMs.
 void AnswerNextMessage(int button, MessageSeen* seen = nullptr, int timeoutMs = 5000);
 
 // Chooses path in a file dialog and accepts it. The dialog loads its folder

@@ -1,5 +1,7 @@
 #include "PseudoTerminal.h"
 
+#include "OpenFiles.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -67,12 +69,11 @@ bool PseudoTerminal::open(std::string& error)
     }
 
     watch_.reset(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    if (!watch_.valid() || ::inotify_add_watch(watch_.get(), device_.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+    if (!watch_.valid() || ::inotify_add_watch(watch_.get(), device_.c_str(), IN_CLOSE) < 0) {
         error = systemError("cannot watch " + device_);
         close();
         return false;
     }
-    clients_ = 0;
     return true;
 }
 
@@ -138,40 +139,28 @@ void PseudoTerminal::close()
     slave_.reset();
     master_.reset();
     device_.clear();
-    clients_ = 0;
 }
 
 void PseudoTerminal::handleWatchEvents()
 {
+    // What the events say is only that someone closed the slave (or, on an
+    // overflow, that events were lost); how many are left is asked anew.
+    bool closed = false;
     alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(watch_.get(), buffer, sizeof buffer);
-        if (n <= 0)
-            return;
-        bool overflow = false;
-        for (char* at = buffer; at < buffer + n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->mask & IN_OPEN)
-                ++clients_;
-            if (event->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE))
-                --clients_;
-            if (event->mask & IN_Q_OVERFLOW)
-                overflow = true;
-            at += sizeof(inotify_event) + event->len;
-        }
-        // Lost events leave the count unknown; treat the port as free, which
-        // at worst lets a second client in that its own lock would stop.
-        if (overflow || clients_ <= 0) {
-            clients_ = 0;
-            lastClientGone();
-        }
-    }
+    while (::read(watch_.get(), buffer, sizeof buffer) > 0)
+        closed = true;
+    if (closed && !isOpenElsewhere(device_, slave_.get()))
+        lastClientGone();
 }
 
 void PseudoTerminal::lastClientGone()
 {
     ::ioctl(slave_.get(), TIOCNXCL);
-    ::tcflush(slave_.get(), TCIOFLUSH);
+    // Only the answers nobody read. Flushing the other way would throw away
+    // what the kernel still holds of the client's last writes, which a real
+    // port's close sends before it lets go, and perhaps the first request
+    // of a client that opened since /proc was read.
+    ::tcflush(slave_.get(), TCIFLUSH);
 }
 
 }  // namespace mixersim

@@ -6,10 +6,14 @@
 // the port, and poll() would wake up for ever. Keeping the slave open has a
 // price: the terminal is never closed for good, so the exclusive mode a
 // client sets (TIOCEXCL) would outlive the client and lock out the next one,
-// and answers nobody read would wait for the next client. An inotify watch on
-// the slave counts the clients' opens and closes; when the last client is
-// gone, the exclusive mode is cleared and the queues are flushed, as a real
-// port's final close does.
+// and answers nobody read would wait for the next client. So when the last
+// client is gone, the exclusive mode is cleared and the unread answers are
+// dropped, as a real port's final close does.
+//
+// An inotify watch on the slave tells when some client closed it; who still
+// holds it is then looked up in /proc rather than counted from the events:
+// the kernel merges identical events in a row, so two clients' opens can
+// arrive as one, and a count would reach zero while a client is still there.
 #pragma once
 
 #include "UniqueFd.h"
@@ -44,9 +48,9 @@ public:
     int watchFd() const { return watch_.get(); }
     const std::string& devicePath() const { return device_; }
     const std::string& linkPath() const { return link_; }
-    int clients() const { return clients_; }
 
-    // Reads the pending open/close events of the slave.
+    // Reads the pending close events of the slave and tidies the terminal
+    // when no client holds it any more.
     void handleWatchEvents();
 
 private:
@@ -59,7 +63,6 @@ private:
     UniqueFd watch_;
     std::string device_;
     std::string link_;
-    int clients_ = 0;
 };
 
 }  // namespace mixersim
