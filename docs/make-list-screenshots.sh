@@ -1,7 +1,13 @@
 #!/bin/sh
-# Takes docs/screenshot-machinelist.png, docs/screenshot-cycleproperties.png
-# and docs/screenshot-phaselist.png: the element lists of the sample project,
-# rendered without a screen. Needs a build (BUILD_DIR, default build/).
+# Takes the element lists of the sample project and their property dialogs,
+# rendered without a screen: docs/screenshot-machinelist.png,
+# docs/screenshot-phaselist.png, and the properties of a cycle, a phase, a
+# machine cycle, a cycle group, a machine key and a key function
+# (docs/screenshot-cycleproperties.png, -phaseproperties.png,
+# -machinecycleproperties.png, -cyclegroupproperties.png,
+# -machinekeyproperties.png, -keyfunctionproperties.png). The journey of
+# make-screenshots.sh takes the machine list again, connected, under X.
+# Needs a build (BUILD_DIR, default build/).
 # Usage: docs/make-list-screenshots.sh
 set -eu
 cd "$(dirname "$0")/.."

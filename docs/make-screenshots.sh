@@ -4,7 +4,8 @@
 # configured build (BUILD_DIR, default build/) and Xvfb (scripts/setup
 # installs it).
 #
-#   - the element lists of the sample project (make-list-screenshots.sh),
+#   - the element lists of the sample project and their property dialogs
+#     (make-list-screenshots.sh),
 #   - the print preview and the window selection (make-report-screenshots.sh),
 #   - the configuration and property dialogs, the logon, the configuration
 #     code, the cycle chart and the communication monitor
