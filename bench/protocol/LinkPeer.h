@@ -5,6 +5,7 @@
 // a pseudo-terminal, the same answer from a port in memory, and the pinning
 // of threads to CPUs that makes their rounds comparable.
 
+#include "CMixerCommand.h"
 #include "Frame.h"
 #include "PtyPair.h"
 #include "platform/SerialPortBase.h"
@@ -188,6 +189,22 @@ inline double Median(std::vector<double> values)
         return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// ReadProtVersion `transactions` times on an open link: transactions per
+// second. Failed transactions are counted on standard error (a benchmark of
+// failures would measure time-outs).
+inline double ReadProtVersionPerSecond(CMixerCommand& mixer, int transactions)
+{
+    int first = 0;
+    int failures = 0;
+    const auto start = Clock::now();
+    for (int i = 0; i < transactions; ++i)
+        failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
+    const double elapsed = Seconds(Clock::now() - start);
+    if (failures != 0)
+        std::fprintf(stderr, "%d of %d transactions failed\n", failures, transactions);
+    return transactions / elapsed;
 }
 
 } // namespace linkbench

@@ -134,18 +134,11 @@ double LinkPerSecond(int port, int transactions, double* secondsEach = nullptr)
         std::fprintf(stderr, "cannot open COM%d\n", port);
         return 0;
     }
-    int first = 0;
-    mixer.ReadProtVersion(&first, nullptr);   // warm up: first wake-ups, page faults
-    int failures = 0;
-    const auto start = Clock::now();
-    for (int i = 0; i < transactions; ++i)
-        failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
-    const double elapsed = Seconds(Clock::now() - start);
-    if (failures != 0)
-        std::fprintf(stderr, "%d of %d transactions failed\n", failures, transactions);
+    ReadProtVersionPerSecond(mixer, 1);   // warm up: first wake-ups, page faults
+    const double perSecond = ReadProtVersionPerSecond(mixer, transactions);
     if (secondsEach)
-        *secondsEach = elapsed / transactions;
-    return transactions / elapsed;
+        *secondsEach = 1 / perSecond;
+    return perSecond;
 }
 
 
@@ -156,18 +149,9 @@ double LibraryWorkMicroseconds(int rounds, int perRound)
     CMixerCommandAccess::Link(mixer)->AttachPort(std::make_unique<InstantPort>());
     mixer.SetCommunication(19200, 0, 8, 0, 0, 0, 1000, 0, 1);
     double best = 0;
-    int first = 0;
-    for (int round = 0; round < rounds; ++round) {
-        int failures = 0;
-        const auto start = Clock::now();
-        for (int i = 0; i < perRound; ++i)
-            failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
-        const double each = Seconds(Clock::now() - start) * 1e6 / perRound;
-        if (failures != 0)
-            std::fprintf(stderr, "%d of %d transactions in memory failed\n", failures, perRound);
-        best = round == 0 ? each : std::min(best, each);
-    }
-    return best;
+    for (int round = 0; round < rounds; ++round)
+        best = std::max(best, ReadProtVersionPerSecond(mixer, perRound));
+    return 1e6 / best;
 }
 
 // The best round of each, and the median of the rounds' own ratios: a round
@@ -177,12 +161,7 @@ struct Best {
     double raw = 0, link = 0, blocking = 0, purging = 0;
     std::vector<double> roundRatios;
 
-    double MedianRatio() const
-    {
-        std::vector<double> sorted = roundRatios;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    }
+    double MedianRatio() const { return Median(roundRatios); }
 };
 
 void PrintComparison(const Best& best)

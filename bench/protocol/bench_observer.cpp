@@ -118,19 +118,6 @@ void Finish(const Reader& reader)
                 reader.Dropped());
 }
 
-double Run(CMixerCommand& mixer, int transactions)
-{
-    int first = 0;
-    int failures = 0;
-    const auto start = Clock::now();
-    for (int i = 0; i < transactions; ++i)
-        failures += mixer.ReadProtVersion(&first, nullptr) != PROT_OK;
-    const double elapsed = Seconds(Clock::now() - start);
-    if (failures != 0)
-        std::fprintf(stderr, "%d of %d transactions failed\n", failures, transactions);
-    return transactions / elapsed;
-}
-
 struct Comparison {
     std::vector<double> plain, observed, ratios;
 };
@@ -141,14 +128,14 @@ Comparison Compare(CMixerCommand& mixer, const std::shared_ptr<kovrin::LinkEvent
                    int perRound)
 {
     Comparison result;
-    Run(mixer, perRound / 10);   // warm up: first wake-ups, page faults
+    ReadProtVersionPerSecond(mixer, perRound / 10);   // warm up: first wake-ups, page faults
     for (int round = 0; round < rounds; ++round) {
         double plain = 0;
         double observed = 0;
         for (int half = 0; half < 2; ++half) {
             const bool watched = (half == 0) == (round % 2 == 0);
             mixer.SetObserver(watched ? queue : nullptr);
-            (watched ? observed : plain) = Run(mixer, perRound);
+            (watched ? observed : plain) = ReadProtVersionPerSecond(mixer, perRound);
         }
         mixer.SetObserver(nullptr);
         result.plain.push_back(plain);
