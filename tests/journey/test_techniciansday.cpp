@@ -217,6 +217,31 @@ protected:
         return done;
     }
 
+    // The display messages and firmware windows share one form: opened from
+    // the tool bar, a file chosen, the send started and the question before
+    // it answered with answer. The window stays open.
+    struct FileSent {
+        CDialogEx* window = nullptr;
+        BoxSeen question;
+        BoxSeen done;
+    };
+    FileSent SendFileFromWindow(MachineWindow which, const QString& path, QMessageBox::StandardButton answer,
+                                const QString& name)
+    {
+        FileSent sent;
+        sent.window = OpenFromToolBar(which);
+        EXPECT_NE(sent.window, nullptr);
+        if (!sent.window)
+            return sent;
+        ChooseInNextFileDialog(QStringLiteral("Open"), path);
+        Press(Find<QPushButton>(sent.window, "DlgMacTxtSelectTxButton"));
+        EXPECT_EQ(FieldText(sent.window, "DlgMacTxtFileTxEdit"), path);
+        AnswerNextBox(answer, &sent.question);
+        sent.done = RunTransfer(sent.window, Find<QPushButton>(sent.window, "DlgMacTxtSendReceiveButton"),
+                                "DlgMacTxtProgressBar", name);
+        return sent;
+    }
+
     void Control(const std::string& line)
     {
         const std::string answer = simulator->control(line);
@@ -445,21 +470,14 @@ void TechniciansDayTest::LoadTheDisplayMessages()
     QString error;
     ASSERT_TRUE(file.Save(error)) << error.toStdString();
 
-    CDialogEx* window = OpenFromToolBar(MachineWindow::MachineText);
-    ASSERT_NE(window, nullptr);
-    ChooseInNextFileDialog(QStringLiteral("Open"), file.FilePath());
-    Press(Find<QPushButton>(window, "DlgMacTxtSelectTxButton"));
-    EXPECT_EQ(FieldText(window, "DlgMacTxtFileTxEdit"), file.FilePath());
-
-    BoxSeen question;
-    AnswerNextBox(QMessageBox::Ok, &question);
-    const BoxSeen done = RunTransfer(window, Find<QPushButton>(window, "DlgMacTxtSendReceiveButton"),
-                                     "DlgMacTxtProgressBar", QStringLiteral("messages"));
-    EXPECT_EQ(question.text,
+    const FileSent sent =
+        SendFileFromWindow(MachineWindow::MachineText, file.FilePath(), QMessageBox::Ok, QStringLiteral("messages"));
+    ASSERT_NE(sent.window, nullptr);
+    EXPECT_EQ(sent.question.text,
               QStringLiteral("Number of available messages =40. Overwrite messages already present on the machine?"));
-    EXPECT_EQ(done.text, Done);
+    EXPECT_EQ(sent.done.text, Done);
     EXPECT_EQ(simulator->memory().translatedMessages, texts);
-    Press(Find<QPushButton>(window, "DlgMacTxtCloseButton"));
+    Press(Find<QPushButton>(sent.window, "DlgMacTxtCloseButton"));
     EXPECT_TRUE(WaitFor([&] { return app->Window(MachineWindow::MachineText) == nullptr; }));
 }
 
@@ -473,24 +491,17 @@ void TechniciansDayTest::UpdateTheFirmware()
     hex.write(IntelHex(image));
     hex.close();
 
-    CDialogEx* window = OpenFromToolBar(MachineWindow::MachineFirmware);
-    ASSERT_NE(window, nullptr);
-    ChooseInNextFileDialog(QStringLiteral("Open"), hex.fileName());
-    Press(Find<QPushButton>(window, "DlgMacTxtSelectTxButton"));
-    EXPECT_EQ(FieldText(window, "DlgMacTxtFileTxEdit"), hex.fileName());
-
-    BoxSeen question;
-    AnswerNextBox(QMessageBox::Yes, &question);
-    const BoxSeen done = RunTransfer(window, Find<QPushButton>(window, "DlgMacTxtSendReceiveButton"),
-                                     "DlgMacTxtProgressBar", QStringLiteral("firmware"));
-    EXPECT_EQ(question.text, QStringLiteral("Are you sure you want to update machine firmware?"));
-    EXPECT_EQ(done.text, Done);
+    const FileSent sent =
+        SendFileFromWindow(MachineWindow::MachineFirmware, hex.fileName(), QMessageBox::Yes, QStringLiteral("firmware"));
+    ASSERT_NE(sent.window, nullptr);
+    EXPECT_EQ(sent.question.text, QStringLiteral("Are you sure you want to update machine firmware?"));
+    EXPECT_EQ(sent.done.text, Done);
     const std::vector<uint8_t> written = simulator->firmwareImage();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size())), image);
     EXPECT_EQ(simulator->memory().firmware.completedDownloads, 1u);
-    const auto* progress = Find<QLabel>(window, "DlgMacTxtProgressLabel");
+    const auto* progress = Find<QLabel>(sent.window, "DlgMacTxtProgressLabel");
     EXPECT_TRUE(progress->text().startsWith(QStringLiteral("Firmware updated in "))) << progress->text().toStdString();
-    Press(Find<QPushButton>(window, "DlgMacTxtCloseButton"));
+    Press(Find<QPushButton>(sent.window, "DlgMacTxtCloseButton"));
     EXPECT_TRUE(WaitFor([&] { return app->Window(MachineWindow::MachineFirmware) == nullptr; }));
 }
 
